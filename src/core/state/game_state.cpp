@@ -1,0 +1,24 @@
+#include "core/state/game_state.h"
+
+namespace vantor {
+
+GameStatusRecord GameStatus;
+tGP Settings;
+BattleSetupRecord BattleSetup;
+
+CatalogueTable RO;
+OfferTable RZ;
+OfferTable RZT;
+OfferTable MRO;
+OwnedItemTable MoPR;
+CountryTable zm;
+KindTableType KindTable;
+RegionSetTable RegionSets;
+GroupTable Groups;
+GroupMoves GRR;
+EventLogTable EventLog;
+
+std::uint8_t MapClosingFlag = 0;
+std::string GameFolder;
+
+}  // namespace vantor

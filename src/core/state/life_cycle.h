@@ -1,0 +1,22 @@
+#pragma once
+// Building the state at program start and returning it to a new game.
+
+namespace vantor {
+
+// Resets GameStatus and BattleSetup, keeping the names and the campaign progress.
+void ResetStatusRecords();
+
+void ClearMRO();
+void ClearRZ();
+void ClearRZT();
+void ClearMoPR();
+void ClearGroups();
+void ClearEventLog();
+
+// Runs once, before the first form exists.
+void RunStartUpSequence();
+
+// Returns the state to a new game whenever a game is left.
+void ResetGameState();
+
+}  // namespace vantor
