@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/content/catalogue.h"
 #include "core/content/settings_data.h"
 #include "core/content/world_tables.h"
 #include "core/state/game_state.h"
@@ -69,8 +70,11 @@ void RunStartUpSequence() {
   ResetStatusRecords();
   FillKindTable();
   FillCountries(0);
+  BuildCatalogue();
+  DeriveCatalogueValues();
   ClearCountryState();
   FillRegionSets();
+  PlacePersons();
   ClearMRO();
   ClearRZ();
   ClearRZT();
@@ -82,7 +86,10 @@ void ResetGameState() {
   ResetStatusRecords();
   GameStatus.MayAct = 1;
   FillCountries(1);
+  BuildCatalogue();
+  DeriveCatalogueValues();
   ClearCountryState();
+  PlacePersons();
   ClearMRO();
   ClearRZ();
   ClearRZT();
