@@ -108,7 +108,8 @@ class Canvas {
 
   void MoveTo(int x, int y);
   // A line from the pen position to (x, y), end pixel left out; the pen moves
-  // there. Wider pens stamp a width x width square on every pixel of the line.
+  // there. A wider pen stamps a width x width square on every pixel of the
+  // line, the end pixel included (its round ends).
   void LineTo(int x, int y);
   Point PenPos() const { return penPos_; }
 

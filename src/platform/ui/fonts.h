@@ -20,6 +20,7 @@ struct Font {
   bool bold = false;
   bool italic = false;
   bool underline = false;
+  int pixels = 0;  // when above 0, the em height in pixels instead of `size`
 
   friend bool operator==(const Font&, const Font&) = default;
 };
