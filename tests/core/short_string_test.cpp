@@ -1,1 +1,50 @@
+#include "core/state/short_string.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/state/game_state.h"
+
+namespace vantor {
+namespace {
+
+TEST(ShortStringTest, AssignmentCutsToCapacity) {
+  ShortString<5> code = "ABCDEFG";
+  EXPECT_EQ(code.str(), "ABCDE");
+  EXPECT_EQ(code.length(), 5u);
+  code = "xy";
+  EXPECT_EQ(code.str(), "xy");
+  code = std::string(300, 'z');
+  EXPECT_EQ(code.str(), "zzzzz");
+  code.clear();
+  EXPECT_TRUE(code.empty());
+
+  GameStatus.PlayerName = "Alexandra Konstantinova";
+  EXPECT_EQ(GameStatus.PlayerName.str(), "Alexandra Konstant");
+  EXPECT_EQ(GameStatus.PlayerName.length(), 18u);
+  GameStatus.PlayerName.clear();
+}
+
+TEST(ShortStringTest, KeepsBytesAndComparesByText) {
+  ShortString<10> a = std::string("a\0b", 3);
+  EXPECT_EQ(a.length(), 3u);
+  ShortString<25> wide = ShortString<4>("PLAYER");
+  EXPECT_EQ(wide.str(), "PLAY");
+  ShortString<4> narrow = ShortString<25>("longer name");
+  EXPECT_EQ(narrow, "long");
+  EXPECT_EQ(ShortString<3>("`s"), ShortString<3>("`s"));  // the grave accent is an ordinary character
+  EXPECT_FALSE(ShortString<3>("ab") == ShortString<3>("abc"));
+}
+
+TEST(ShortStringTest, CopyingARecordCopiesItsTexts) {
+  CatalogueEntry first;
+  first.Name = "Original";
+  CatalogueEntry second = first;
+  second.Name = "Changed";
+  EXPECT_EQ(first.Name.str(), "Original");
+  EXPECT_EQ(second.Name.str(), "Changed");
+}
+
+}  // namespace
+}  // namespace vantor

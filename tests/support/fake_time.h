@@ -11,8 +11,7 @@ namespace vantor::testing {
 class FakeTime final : public platform::TimeSource {
  public:
   // Installs itself for its lifetime.
-  explicit FakeTime(std::uint32_t tick = 1000, std::int64_t msSinceMidnight = 12 * 3600 * 1000,
-                    std::uint32_t step = 1);
+  explicit FakeTime(std::uint32_t tick = 1000, std::int64_t msSinceMidnight = 12 * 3600 * 1000, std::uint32_t step = 1);
   ~FakeTime() override;
   FakeTime(const FakeTime&) = delete;
   FakeTime& operator=(const FakeTime&) = delete;

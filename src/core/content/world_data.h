@@ -15,8 +15,7 @@ struct ByLevel {
   std::array<std::int32_t, 4> values{};
   bool single = false;
   constexpr ByLevel(std::int32_t all) : values{all, all, all, all}, single(true) {}  // NOLINT: table cells
-  constexpr ByLevel(std::int32_t l0, std::int32_t l1, std::int32_t l2, std::int32_t l3)
-      : values{l0, l1, l2, l3} {}
+  constexpr ByLevel(std::int32_t l0, std::int32_t l1, std::int32_t l2, std::int32_t l3) : values{l0, l1, l2, l3} {}
 };
 
 struct SubKindRow {

@@ -90,21 +90,36 @@ std::string_view CountryShownName(std::uint8_t country) {
 
 ShortString<50> GetBankName(std::uint8_t country) {
   switch (country) {
-    case 1: return "Norges Bank";
-    case 2: return "Sveriges Riksbank";
-    case 4: return "Danmarks Nationalbank";
-    case 5: return "Banque de France";
-    case 6: return "Deutsche Bundesbank";
-    case 7: return "Banque Nationale de Belgique";
-    case 8: return "De Nederlandsche Bank";
-    case 9: return "Bank of England";
-    case 10: return "Central Bank of Ireland";
-    case 11: return "Banco de Espana";
-    case 12: return "Banco de Portugal";
-    case 13: return "Banca d Italia";
-    case 19: return "Oesterreichische Nationalbank";
-    case 20: return "Schweizerische Nationalbank";
-    default: return "Central Bank of " + std::string(CountryShownName(country));
+    case 1:
+      return "Norges Bank";
+    case 2:
+      return "Sveriges Riksbank";
+    case 4:
+      return "Danmarks Nationalbank";
+    case 5:
+      return "Banque de France";
+    case 6:
+      return "Deutsche Bundesbank";
+    case 7:
+      return "Banque Nationale de Belgique";
+    case 8:
+      return "De Nederlandsche Bank";
+    case 9:
+      return "Bank of England";
+    case 10:
+      return "Central Bank of Ireland";
+    case 11:
+      return "Banco de Espana";
+    case 12:
+      return "Banco de Portugal";
+    case 13:
+      return "Banca d Italia";
+    case 19:
+      return "Oesterreichische Nationalbank";
+    case 20:
+      return "Schweizerische Nationalbank";
+    default:
+      return "Central Bank of " + std::string(CountryShownName(country));
   }
 }
 

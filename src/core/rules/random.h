@@ -17,8 +17,8 @@ struct RandomGeneratorState {
 
 extern RandomGeneratorState RandomState;
 
-double FF_RANDOM();                    // in [0, 1)
-void FF_RANDOM_SEED(std::int32_t seed);  // seed 0 counts as -1
+double FF_RANDOM();                                              // in [0, 1)
+void FF_RANDOM_SEED(std::int32_t seed);                          // seed 0 counts as -1
 std::int32_t FF_RANDOM_RANGE(std::int32_t lo, std::int32_t hi);  // lo..hi-1; lo when hi = lo
 
 }  // namespace vantor

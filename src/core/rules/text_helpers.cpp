@@ -9,13 +9,13 @@
 namespace vantor {
 
 std::string_view ContinentName(int continent) {
-  static constexpr std::array<std::string_view, 8> kNames = {
-      "", "Europe", "N.America", "S.America", "Middle East", "Asia", "Africa", "Russia"};
+  static constexpr std::array<std::string_view, 8> kNames = {"",     "Europe", "N.America", "S.America", "Middle East",
+                                                             "Asia", "Africa", "Russia"};
   return continent >= 1 && continent <= 7 ? kNames[static_cast<std::size_t>(continent)] : std::string_view();
 }
 
-std::uint8_t FF_LINE_POINTS(std::uint16_t x1, std::uint16_t y1, std::uint16_t x2, std::uint16_t y2,
-                            std::uint8_t step, LinePoints& points) {
+std::uint8_t FF_LINE_POINTS(std::uint16_t x1, std::uint16_t y1, std::uint16_t x2, std::uint16_t y2, std::uint8_t step,
+                            LinePoints& points) {
   points.Fill(MapPoint{});
   const int dx = std::abs(x2 - x1);
   const int dy = std::abs(y2 - y1);
@@ -60,7 +60,8 @@ DigitList FF_DIGITS(std::uint16_t value) {
 
 ShortString<65> FF_CONTINENT_NAMES(std::int32_t code) {
   const DigitList digits = FF_DIGITS(static_cast<std::uint16_t>(code));
-  const int named = static_cast<int>(std::count_if(digits.begin(), digits.end(), [](std::uint16_t d) { return d != 0; }));
+  const int named =
+      static_cast<int>(std::count_if(digits.begin(), digits.end(), [](std::uint16_t d) { return d != 0; }));
   std::string text;
   for (int i = 1; i <= named; ++i) {
     if (named > 1 && i == named) text += " & ";

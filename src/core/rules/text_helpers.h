@@ -16,8 +16,8 @@ using LinePoints = Table<MapPoint, 0, 50>;
 using DigitList = Table<std::uint16_t, 1, 3>;
 
 // Points every `step` pixels from (x1, y1) towards (x2, y2), for moving a card.
-std::uint8_t FF_LINE_POINTS(std::uint16_t x1, std::uint16_t y1, std::uint16_t x2, std::uint16_t y2,
-                            std::uint8_t step, LinePoints& points);
+std::uint8_t FF_LINE_POINTS(std::uint16_t x1, std::uint16_t y1, std::uint16_t x2, std::uint16_t y2, std::uint8_t step,
+                            LinePoints& points);
 
 std::string FF_SPACES(std::int8_t n);
 DigitList FF_DIGITS(std::uint16_t value);

@@ -45,7 +45,10 @@ class ShortString {
   constexpr char operator[](std::size_t i) const { return chars_[i]; }
   constexpr void clear() { Assign({}); }
 
-  friend constexpr bool operator==(const ShortString& a, const ShortString& b) { return a.view() == b.view(); }
+  template <std::size_t M>
+  constexpr bool operator==(const ShortString<M>& other) const {
+    return view() == other.view();
+  }
   friend constexpr bool operator==(const ShortString& a, std::string_view b) { return a.view() == b; }
 
  private:

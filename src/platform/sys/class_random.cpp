@@ -6,9 +6,7 @@ namespace vantor::platform {
 
 std::uint32_t RandSeed = 0;
 
-void Randomize() {
-  RandSeed = static_cast<std::uint32_t>(Now().MillisecondsSinceMidnight()) ^ (TickCount() << 10);
-}
+void Randomize() { RandSeed = static_cast<std::uint32_t>(Now().MillisecondsSinceMidnight()) ^ (TickCount() << 10); }
 
 std::uint32_t Random(std::uint32_t n) {
   // A linear congruential step; the high bits of the product scale it to 0..n-1.

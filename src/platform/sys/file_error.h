@@ -10,8 +10,7 @@ namespace vantor::platform {
 
 class FileError : public std::runtime_error {
  public:
-  FileError(const std::string& path, const std::string& what)
-      : std::runtime_error(what + ": " + path), path_(path) {}
+  FileError(const std::string& path, const std::string& what) : std::runtime_error(what + ": " + path), path_(path) {}
   const std::string& path() const { return path_; }
 
  private:

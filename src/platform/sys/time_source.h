@@ -12,9 +12,7 @@ struct TimeOfDay {
   std::uint8_t Second = 0;
   std::uint16_t Millisecond = 0;
 
-  std::int32_t MillisecondsSinceMidnight() const {
-    return ((Hour * 60 + Minute) * 60 + Second) * 1000 + Millisecond;
-  }
+  std::int32_t MillisecondsSinceMidnight() const { return ((Hour * 60 + Minute) * 60 + Second) * 1000 + Millisecond; }
   static TimeOfDay FromMillisecondsSinceMidnight(std::int64_t ms);
 };
 

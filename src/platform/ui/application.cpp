@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "platform/ui/desktop_sound.h"
+
 namespace vantor::platform {
 
 int RunApplication(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Vantor");
+  InstallDesktopSound();
   QWidget window;
   window.setWindowTitle("Vantor");
   window.setFixedSize(kScreenWidth, kScreenHeight);

@@ -1,0 +1,26 @@
+#include "platform/sys/browser.h"
+
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+namespace vantor::platform {
+namespace {
+
+const char* const kDefaultBrowser = "xdg-open";
+std::string browser = kDefaultBrowser;
+
+}  // namespace
+
+void SetBrowserProgram(std::string program) { browser = program.empty() ? kDefaultBrowser : std::move(program); }
+
+StartResult OpenInBrowser(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error))
+    return {false, "Cannot open the page " + path + " (no such file)"};
+  // An absolute path can never be taken for an option of the opener.
+  const std::filesystem::path page = std::filesystem::absolute(path, error);
+  return StartProgram(browser, {error ? path : page.string()});
+}
+
+}  // namespace vantor::platform

@@ -1,0 +1,84 @@
+#include "platform/sys/start_program.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+extern char** environ;
+
+namespace vantor::platform {
+namespace {
+
+// Programs we started and have not yet seen end. They are collected at the
+// next start, so finished ones do not linger as zombies for the whole run.
+std::vector<pid_t> children;
+
+void CollectFinishedChildren() {
+  std::erase_if(children, [](pid_t pid) {
+    int status = 0;
+    const pid_t result = ::waitpid(pid, &status, WNOHANG);
+    return result == pid || (result < 0 && errno == ECHILD);
+  });
+}
+
+class SpawnAttributes {
+ public:
+  SpawnAttributes() {
+    ok_ = ::posix_spawnattr_init(&attributes_) == 0;
+    if (!ok_) return;
+    // The program starts with no signal blocked or ignored, whatever the
+    // game's threads did, and in a session of its own, so it outlives the game.
+    sigset_t none;
+    sigset_t all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    ok_ = ::posix_spawnattr_setsigmask(&attributes_, &none) == 0 &&
+          ::posix_spawnattr_setsigdefault(&attributes_, &all) == 0 &&
+          ::posix_spawnattr_setflags(&attributes_,
+                                     POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSID) == 0;
+  }
+  ~SpawnAttributes() { ::posix_spawnattr_destroy(&attributes_); }
+  SpawnAttributes(const SpawnAttributes&) = delete;
+  SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+
+  bool ok() const { return ok_; }
+  const posix_spawnattr_t* get() const { return &attributes_; }
+
+ private:
+  posix_spawnattr_t attributes_{};
+  bool ok_ = false;
+};
+
+}  // namespace
+
+StartResult StartProgram(const std::string& program, const std::vector<std::string>& arguments) {
+  CollectFinishedChildren();
+  if (program.empty()) return {false, "Cannot start a program without a name"};
+
+  std::vector<std::string> strings;
+  strings.reserve(arguments.size() + 1);
+  strings.push_back(program);
+  strings.insert(strings.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  argv.reserve(strings.size() + 1);
+  for (std::string& s : strings) argv.push_back(s.data());
+  argv.push_back(nullptr);
+
+  SpawnAttributes attributes;
+  if (!attributes.ok()) return {false, "Cannot start " + program + " (cannot prepare the new process)"};
+  pid_t pid = 0;
+  // posix_spawnp reports a program that cannot be run (missing, not
+  // executable) as its result, before it returns.
+  const int error = ::posix_spawnp(&pid, program.c_str(), nullptr, attributes.get(), argv.data(), environ);
+  if (error != 0) return {false, "Cannot start " + program + " (" + std::strerror(error) + ")"};
+  children.push_back(pid);
+  return {true, {}};
+}
+
+}  // namespace vantor::platform
