@@ -67,7 +67,10 @@ QRgb ToQRgb(Colour colour) { return kOpaque | (colour & 0xFFu) << 16 | (colour &
 
 Colour FromQRgb(QRgb rgb) { return Rgb(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
 
-Canvas::Canvas(QImage& image) : image_(&image) {}
+Canvas::Canvas(QImage& image) : image_(&image) {
+  // Every primitive reads and writes 32-bit words.
+  if (!image.isNull() && image.format() != QImage::Format_RGB32) image.convertTo(QImage::Format_RGB32);
+}
 
 int Canvas::Width() const { return image_->width(); }
 int Canvas::Height() const { return image_->height(); }

@@ -80,7 +80,7 @@ Colour FromQRgb(QRgb rgb);
 
 class Canvas {
  public:
-  explicit Canvas(QImage& image);  // the image must be Format_RGB32
+  explicit Canvas(QImage& image);  // converts the image to Format_RGB32 when it is not
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
 
@@ -98,7 +98,8 @@ class Canvas {
   // Fills the rectangle with the brush; a clear brush fills nothing.
   void FillRect(const Rect& rect);
   // One pen-wide outline along the inside edge of the area, the inside filled
-  // with the brush unless it is clear.
+  // with the brush unless it is clear. With the inverting pen the filled
+  // inside is inverted too, as the pen mode mixes every shape's pixels.
   void Rectangle(int left, int top, int right, int bottom);
   void Rectangle(const Rect& rect) { Rectangle(rect.left, rect.top, rect.right, rect.bottom); }
   // The ellipse inscribed in the area, outlined with the pen and filled with

@@ -1,8 +1,6 @@
 #pragma once
-// Helpers of the canvas tests: a Qt application for the fonts, and small
-// readings of a picture's pixels.
+// Small readings of a picture's pixels for the canvas tests.
 
-#include <QApplication>
 #include <QImage>
 #include <set>
 #include <utility>
@@ -10,17 +8,11 @@
 #include "platform/ui/bitmap.h"
 #include "platform/ui/canvas.h"
 
-namespace vantor::platform::testing {
+namespace vantor::testing {
 
-// Text needs the font database, which needs an application; one serves the
-// whole test program.
-inline void EnsureQtApplication() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "platform_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-}
+using platform::Bitmap;
+using platform::Bounds;
+using platform::Canvas;
 
 using PixelSet = std::set<std::pair<int, int>>;
 
@@ -60,4 +52,4 @@ inline Bitmap Gradient(int width, int height) {
   return bitmap;
 }
 
-}  // namespace vantor::platform::testing
+}  // namespace vantor::testing

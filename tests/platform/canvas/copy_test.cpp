@@ -211,5 +211,21 @@ TEST(BitmapTest, ResizeKeepsWhatFitsAndCopiesAreIndependent) {
   EXPECT_EQ(moved.Canvas().Width(), 6);
 }
 
+TEST(CanvasTest, DrawsOnAPictureItDoesNotOwn) {
+  // The forms keep their own pictures and lay a canvas over them.
+  QImage surface(6, 4, QImage::Format_ARGB32_Premultiplied);
+  surface.fill(Qt::white);
+  Canvas canvas(surface);
+  EXPECT_EQ(surface.format(), QImage::Format_RGB32);
+  canvas.brush.colour = colours::kNavy;
+  canvas.FillRect({1, 1, 3, 2});
+  EXPECT_EQ(surface.pixel(2, 1), ToQRgb(colours::kNavy));
+  EXPECT_EQ(surface.pixel(3, 1), 0xFFFFFFFFu);
+  surface = QImage(8, 8, QImage::Format_RGB32);  // the owner resizes: the canvas follows
+  surface.fill(Qt::black);
+  canvas.FillRect({0, 0, 8, 8});
+  EXPECT_EQ(PixelsOf(canvas, colours::kNavy).size(), 64u);
+}
+
 }  // namespace
 }  // namespace vantor::platform

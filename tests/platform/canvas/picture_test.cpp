@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 #include <turbojpeg.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "canvas_support.h"
+#include "platform/temp_folder.h"
 
 namespace vantor::platform {
 namespace {
@@ -25,13 +25,7 @@ namespace fs = std::filesystem;
 
 class PictureTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("vantor-pictures-" + std::to_string(getpid()));
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
+  std::string PathOf(const std::string& name) const { return (folder_.path() / name).string(); }
 
   void Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
     std::ofstream(PathOf(name), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -63,7 +57,7 @@ class PictureTest : public ::testing::Test {
     return bytes;
   }
 
-  fs::path folder_;
+  testing::TempFolder folder_;
 };
 
 bool Near(Colour a, Colour b) {
@@ -175,9 +169,9 @@ TEST_F(PictureTest, DamagedPicturesRaiseTheFileError) {
 }
 
 TEST_F(PictureTest, FolderInPlaceOfAPictureIsAnError) {
-  fs::create_directories(folder_ / "SCR.bmp");
+  fs::create_directories(folder_.path() / "SCR.bmp");
   EXPECT_THROW(LoadPicture(PathOf("SCR.bmp")), FileError);
-  fs::create_directories(folder_ / "ROB.bin");
+  fs::create_directories(folder_.path() / "ROB.bin");
   EXPECT_THROW(LoadPicture(PathOf("ROB.bin")), FileError);
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontInfo>
 
 #include "canvas_support.h"
@@ -17,9 +18,25 @@ using testing::RectPixels;
 
 constexpr Colour kPaper = Rgb(10, 20, 30);
 
+// Text needs the font database, which needs an application. The suite owns
+// one and ends it before the program's statics go: Qt frees its font caches
+// only in the application's destructor, and a function-static application
+// ends too late for that once Qt Multimedia is linked in.
 class TextTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { testing::EnsureQtApplication(); }
+  static void SetUpTestSuite() {
+    if (!QCoreApplication::instance()) app_ = new QApplication(argc_, argv_);
+  }
+  static void TearDownTestSuite() {
+    delete app_;
+    app_ = nullptr;
+  }
+
+ private:
+  static inline int argc_ = 1;
+  static inline char name_[] = "platform_tests";
+  static inline char* argv_[] = {name_, nullptr};
+  static inline QApplication* app_ = nullptr;
 };
 
 TEST_F(TextTest, ClearBrushChangesOnlyGlyphPixelsToExactlyTheFontColour) {
