@@ -1,0 +1,110 @@
+#include "platform/ui/picture.h"
+
+#include <QImage>
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/ui/picture_file.h"
+
+namespace vantor::platform {
+namespace {
+
+std::uint32_t Le(const std::vector<std::uint8_t>& b, std::size_t at, int bytes) {
+  std::uint32_t value = 0;
+  for (int i = bytes - 1; i >= 0; --i) value = value << 8 | b[at + static_cast<std::size_t>(i)];
+  return value;
+}
+
+// Qt reads a cut-off bitmap without complaint and leaves the missing rows
+// black, so the header is checked against the file's length first.
+void CheckBmpHeader(const std::vector<std::uint8_t>& b, const std::string& path) {
+  const auto damaged = [&] { throw FileError(path, "The picture is not a readable bitmap"); };
+  if (b.size() < 26 || b[0] != 'B' || b[1] != 'M') damaged();
+  const std::uint32_t offset = Le(b, 10, 4);
+  const std::uint32_t infoSize = Le(b, 14, 4);
+  long long width = 0;
+  long long height = 0;
+  std::uint32_t bits = 0;
+  std::uint32_t compression = 0;
+  if (infoSize == 12) {
+    width = static_cast<std::int16_t>(Le(b, 18, 2));
+    height = static_cast<std::int16_t>(Le(b, 20, 2));
+    bits = Le(b, 24, 2);
+  } else {
+    if (infoSize < 40 || b.size() < 34) damaged();
+    width = static_cast<std::int32_t>(Le(b, 18, 4));
+    height = static_cast<std::int32_t>(Le(b, 22, 4));
+    bits = Le(b, 28, 2);
+    compression = Le(b, 30, 4);
+  }
+  height = std::llabs(height);
+  if (width < 1 || height < 1 || width > kMaxPictureSide || height > kMaxPictureSide) damaged();
+  const bool uncompressed = compression == 0 || compression == 3;  // plain rows or bit fields
+  if (uncompressed) {
+    const long long rowBytes = (width * bits + 31) / 32 * 4;
+    if (static_cast<long long>(b.size()) < static_cast<long long>(offset) + rowBytes * height) damaged();
+  }
+}
+
+Bitmap Decode(const std::vector<std::uint8_t>& bytes, const char* format, const std::string& path) {
+  QImage image;
+  if (!image.loadFromData(bytes.data(), static_cast<int>(bytes.size()), format) || image.isNull()) {
+    throw FileError(path, "The picture is damaged");
+  }
+  return Bitmap(image);
+}
+
+bool EndsWith(const std::string& path, std::string_view ending) {
+  if (path.size() < ending.size()) return false;
+  return std::equal(ending.begin(), ending.end(), path.end() - static_cast<std::ptrdiff_t>(ending.size()),
+                    [](char wanted, char c) { return std::tolower(static_cast<unsigned char>(c)) == wanted; });
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> ReadPictureFile(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) throw FileError(path, "The picture cannot be opened");
+  try {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw FileError(path, "The picture cannot be opened");
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad()) throw FileError(path, "The picture cannot be read");
+    return bytes;
+  } catch (const FileError&) {
+    throw;
+  } catch (const std::exception&) {
+    throw FileError(path, "The picture cannot be read");
+  }
+}
+
+Bitmap LoadBmp(const std::string& path) {
+  const std::vector<std::uint8_t> bytes = ReadPictureFile(path);
+  CheckBmpHeader(bytes, path);
+  return Decode(bytes, "BMP", path);
+}
+
+Bitmap LoadGif(const std::string& path) { return Decode(ReadPictureFile(path), "GIF", path); }
+
+Bitmap LoadPicture(const std::string& path) {
+  if (EndsWith(path, ".bmp")) return LoadBmp(path);
+  if (EndsWith(path, ".gif")) return LoadGif(path);
+  return LoadJpeg(path);
+}
+
+Bitmap MirrorBitmap(bool topBottom, bool leftRight, const Bitmap& source) {
+  const int w = source.Width();
+  const int h = source.Height();
+  Bitmap mirrored(w, h);
+  // A reversed side of the target rectangle mirrors the copy along it.
+  const Rect to{leftRight ? w : 0, topBottom ? h : 0, leftRight ? 0 : w, topBottom ? 0 : h};
+  mirrored.Canvas().CopyRect(to, source.Canvas(), Bounds(0, 0, w, h));
+  return mirrored;
+}
+
+}  // namespace vantor::platform

@@ -1,0 +1,179 @@
+// Pictures from files: JPEG at the four decoding sizes (also under a ".bin"
+// name), BMP of 24 and 8 bits, GIF; missing and damaged files raise the file
+// error with their path.
+
+#include "platform/ui/picture.h"
+
+#include <gtest/gtest.h>
+#include <turbojpeg.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "canvas_support.h"
+#include "platform/temp_folder.h"
+
+namespace vantor::platform {
+namespace {
+
+using testing::Filled;
+
+namespace fs = std::filesystem;
+
+class PictureTest : public ::testing::Test {
+ protected:
+  std::string PathOf(const std::string& name) const { return (folder_.path() / name).string(); }
+
+  void Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
+    std::ofstream(PathOf(name), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  }
+
+  static std::vector<std::uint8_t> Read(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
+
+  // A JPEG of the given size: left half red, right half blue.
+  static std::vector<std::uint8_t> MakeJpeg(int width, int height) {
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        std::uint8_t* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
+        p[0] = x < width / 2 ? 255 : 0;
+        p[2] = x < width / 2 ? 0 : 255;
+      }
+    }
+    tjhandle encoder = tjInitCompress();
+    unsigned char* jpeg = nullptr;
+    unsigned long size = 0;
+    const int result = tjCompress2(encoder, rgb.data(), width, 0, height, TJPF_RGB, &jpeg, &size, TJSAMP_444, 95, 0);
+    std::vector<std::uint8_t> bytes;
+    if (result == 0) bytes.assign(jpeg, jpeg + size);
+    tjFree(jpeg);
+    tjDestroy(encoder);
+    return bytes;
+  }
+
+  testing::TempFolder folder_;
+};
+
+bool Near(Colour a, Colour b) {
+  const auto channel = [](Colour c, int shift) { return static_cast<int>(c >> shift & 0xFF); };
+  for (const int shift : {0, 8, 16}) {
+    if (std::abs(channel(a, shift) - channel(b, shift)) > 24) return false;
+  }
+  return true;
+}
+
+TEST_F(PictureTest, JpegHeaderGivesTheFullSizeAndDecodesAtFourSizes) {
+  const auto jpeg = MakeJpeg(120, 90);
+  ASSERT_FALSE(jpeg.empty());
+  Write("PORTRAIT.bin", jpeg);
+  const JpegPicture picture = JpegPicture::Load(PathOf("PORTRAIT.bin"));
+  EXPECT_EQ(picture.Width(), 120);
+  EXPECT_EQ(picture.Height(), 90);
+  struct Case {
+    JpegScale scale;
+    int width, height;
+  };
+  const Case cases[] = {
+      {JpegScale::Full, 120, 90}, {JpegScale::Half, 60, 45}, {JpegScale::Quarter, 30, 23}, {JpegScale::Eighth, 15, 12}};
+  for (const Case& c : cases) {
+    const Bitmap bitmap = picture.Decode(c.scale);
+    EXPECT_EQ(bitmap.Width(), c.width);
+    EXPECT_EQ(bitmap.Height(), c.height);
+    EXPECT_EQ(JpegScaledSize(120, c.scale), c.width);
+    EXPECT_EQ(JpegScaledSize(90, c.scale), c.height);
+    EXPECT_TRUE(Near(bitmap.Canvas().Pixel(1, c.height / 2), colours::kRed)) << c.width;
+    EXPECT_TRUE(Near(bitmap.Canvas().Pixel(c.width - 2, c.height / 2), colours::kBlue)) << c.width;
+  }
+  EXPECT_EQ(LoadJpeg(PathOf("PORTRAIT.bin"), JpegScale::Half).Width(), 60);
+  EXPECT_EQ(LoadPicture(PathOf("PORTRAIT.bin")).Width(), 120);
+}
+
+TEST_F(PictureTest, BmpOfTwentyFourAndEightBitsLoads) {
+  QImage truecolour(7, 5, QImage::Format_RGB888);
+  truecolour.fill(QColor(128, 0, 128));
+  truecolour.setPixelColor(6, 4, QColor(1, 2, 3));
+  ASSERT_TRUE(truecolour.save(QString::fromStdString(PathOf("RAMme.BMP")), "BMP"));
+  const Bitmap frame = LoadBmp(PathOf("RAMme.BMP"));
+  EXPECT_EQ(frame.Width(), 7);
+  EXPECT_EQ(frame.Height(), 5);
+  EXPECT_EQ(frame.Canvas().Pixel(0, 0), colours::kPurple);
+  EXPECT_EQ(frame.Canvas().Pixel(6, 4), Rgb(1, 2, 3));
+  EXPECT_EQ(frame.Image().format(), QImage::Format_RGB32);
+
+  QImage indexed(9, 3, QImage::Format_Indexed8);
+  QList<QRgb> palette(256, qRgb(0, 0, 0));
+  palette[0] = qRgb(255, 255, 0);
+  palette[1] = qRgb(0, 0, 128);
+  indexed.setColorTable(palette);
+  indexed.fill(0);
+  indexed.setPixel(8, 2, 1);
+  ASSERT_TRUE(indexed.save(QString::fromStdString(PathOf("MR_CIN.BMP")), "BMP"));
+  ASSERT_EQ(Read(PathOf("MR_CIN.BMP"))[28], 8);  // bits per pixel in the header
+  const Bitmap sheet = LoadPicture(PathOf("MR_CIN.BMP"));
+  EXPECT_EQ(sheet.Canvas().Pixel(0, 0), colours::kYellow);
+  EXPECT_EQ(sheet.Canvas().Pixel(8, 2), colours::kNavy);
+}
+
+TEST_F(PictureTest, GifLoadsItsFirstFrame) {
+  // Two pixels wide: palette red, black; pixels 0 then 1.
+  const std::vector<std::uint8_t> gif = {'G', 'I',  'F', '8', '9', 'a', 2, 0, 1, 0, 0x80, 0, 0, 0xFF, 0,    0, 0,   0,
+                                         0,   0x2C, 0,   0,   0,   0,   2, 0, 1, 0, 0,    2, 2, 0x44, 0x0A, 0, 0x3B};
+  Write("help.gif", gif);
+  const Bitmap page = LoadPicture(PathOf("help.gif"));
+  ASSERT_EQ(page.Width(), 2);
+  EXPECT_EQ(page.Canvas().Pixel(0, 0), colours::kRed);
+  EXPECT_EQ(page.Canvas().Pixel(1, 0), colours::kBlack);
+}
+
+TEST_F(PictureTest, MissingPictureRaisesTheFileErrorWithItsPath) {
+  for (const std::string name : {"BLANK.bin", "NEBO.jpg", "TRAM.bmp", "page.gif"}) {
+    const std::string path = PathOf(name);
+    try {
+      LoadPicture(path);
+      ADD_FAILURE() << name;
+    } catch (const FileError& error) {
+      EXPECT_EQ(error.path(), path);
+      EXPECT_NE(std::string(error.what()).find(path), std::string::npos);
+    }
+  }
+  EXPECT_THROW(JpegPicture::Load(PathOf("none.bin")), FileError);
+}
+
+TEST_F(PictureTest, DamagedPicturesRaiseTheFileError) {
+  const auto jpeg = MakeJpeg(64, 64);
+  Write("cut.bin", {jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(jpeg.size() / 2)});
+  Write("noise.jpg", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  Write("empty.jpg", {});
+  Write("noise.bmp", {'B', 'M', 0x40, 0, 0, 0, 0, 0, 0, 0, 0x36, 0, 0, 0});
+  Write("noise.gif", {'G', 'I', 'F', '8', '9', 'a', 2, 0});
+  QImage whole(20, 20, QImage::Format_RGB888);
+  whole.fill(Qt::red);
+  ASSERT_TRUE(whole.save(QString::fromStdString(PathOf("whole.bmp")), "BMP"));
+  const auto bmp = Read(PathOf("whole.bmp"));
+  Write("cut.bmp", {bmp.begin(), bmp.begin() + 100});
+  for (const std::string name : {"cut.bin", "noise.jpg", "empty.jpg", "noise.bmp", "noise.gif", "cut.bmp"}) {
+    const std::string path = PathOf(name);
+    try {
+      LoadPicture(path);
+      ADD_FAILURE() << name << " loaded";
+    } catch (const FileError& error) {
+      EXPECT_EQ(error.path(), path);
+    }
+  }
+}
+
+TEST_F(PictureTest, FolderInPlaceOfAPictureIsAnError) {
+  fs::create_directories(folder_.path() / "SCR.bmp");
+  EXPECT_THROW(LoadPicture(PathOf("SCR.bmp")), FileError);
+  fs::create_directories(folder_.path() / "ROB.bin");
+  EXPECT_THROW(LoadPicture(PathOf("ROB.bin")), FileError);
+}
+
+}  // namespace
+}  // namespace vantor::platform

@@ -1,0 +1,174 @@
+// Text out without antialiasing, at the top-left of its cell, and the face
+// mapping of the game's font names.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+
+#include "canvas_support.h"
+#include "platform/ui/fonts.h"
+
+namespace vantor::platform {
+namespace {
+
+using testing::Filled;
+using testing::PixelsOf;
+using testing::RectPixels;
+
+constexpr Colour kPaper = Rgb(10, 20, 30);
+
+// Text needs the font database, which needs an application. The suite owns
+// one and ends it before the program's statics go: Qt frees its font caches
+// only in the application's destructor, and a function-static application
+// ends too late for that once Qt Multimedia is linked in.
+class TextTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!QCoreApplication::instance()) app_ = new QApplication(argc_, argv_);
+  }
+  static void TearDownTestSuite() {
+    delete app_;
+    app_ = nullptr;
+  }
+
+ private:
+  static inline int argc_ = 1;
+  static inline char name_[] = "platform_tests";
+  static inline char* argv_[] = {name_, nullptr};
+  static inline QApplication* app_ = nullptr;
+};
+
+TEST_F(TextTest, ClearBrushChangesOnlyGlyphPixelsToExactlyTheFontColour) {
+  for (const char* face : {"ARIAL", "SMALL FONTS", "TIMES NEW ROMAN", "COURIER NEW", "MS Sans Serif"}) {
+    Bitmap bitmap = Filled(200, 40, kPaper);
+    Canvas& canvas = bitmap.Canvas();
+    canvas.brush.style = BrushStyle::Clear;
+    canvas.font = {face, 9, colours::kYellow, true, false, false};
+    canvas.TextOut(5, 6, "Cash 1,250 $");
+    const int w = canvas.TextWidth("Cash 1,250 $");
+    const int h = canvas.TextHeight("Cash 1,250 $");
+    int glyph = 0;
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < 200; ++x) {
+        const Colour c = canvas.Pixel(x, y);
+        if (c == kPaper) continue;
+        ++glyph;
+        EXPECT_EQ(c, colours::kYellow) << face << " at " << x << "," << y;
+        EXPECT_TRUE(x >= 5 && x < 5 + w && y >= 6 && y < 6 + h) << face << " at " << x << "," << y;
+      }
+    }
+    EXPECT_GT(glyph, 30) << face;
+  }
+}
+
+TEST_F(TextTest, SolidBrushFillsTheWholeCell) {
+  Bitmap bitmap = Filled(300, 40, kPaper);
+  Canvas& canvas = bitmap.Canvas();
+  canvas.brush = {colours::kYellow, BrushStyle::Solid};
+  canvas.font = {"SMAllfonts", 7, colours::kBlack, false, false, false};
+  const std::string hint = " Production lower than sales: build Factory ";
+  canvas.TextOut(3, 4, hint);
+  const int w = canvas.TextWidth(hint);
+  const int h = canvas.TextHeight(hint);
+  auto inked = PixelsOf(canvas, colours::kYellow);
+  for (const auto& p : PixelsOf(canvas, colours::kBlack)) inked.insert(p);
+  EXPECT_EQ(inked, RectPixels(3, 4, 3 + w, 4 + h));
+  EXPECT_EQ(canvas.PenPos(), (Point{3 + w, 4}));
+}
+
+TEST_F(TextTest, ShadowDrawnOnePixelOffKeepsBothColours) {
+  // Shadowed text: black one pixel right and down, then the colour on top.
+  Bitmap bitmap = Filled(120, 30, kPaper);
+  Canvas& canvas = bitmap.Canvas();
+  canvas.brush.style = BrushStyle::Clear;
+  canvas.font = {"ARIAL", 11, colours::kBlack, true, false, false};
+  canvas.TextOut(11, 11, "Turn 1");
+  canvas.font.colour = colours::kYellow;
+  canvas.TextOut(10, 10, "Turn 1");
+  EXPECT_FALSE(PixelsOf(canvas, colours::kBlack).empty());
+  EXPECT_FALSE(PixelsOf(canvas, colours::kYellow).empty());
+  EXPECT_EQ(PixelsOf(canvas, kPaper).size() + PixelsOf(canvas, colours::kBlack).size() +
+                PixelsOf(canvas, colours::kYellow).size(),
+            120u * 30u);
+}
+
+TEST_F(TextTest, MeasuresGrowWithTheTextTheSizeAndBold) {
+  Bitmap bitmap(10, 10);
+  Canvas& canvas = bitmap.Canvas();
+  canvas.font = {"ARIAL", 8, colours::kBlack, false, false, false};
+  EXPECT_EQ(canvas.TextWidth(""), 0);
+  const int narrow = canvas.TextWidth("Victory");
+  EXPECT_GT(narrow, canvas.TextWidth("Vict"));
+  const int height = canvas.TextHeight("x");
+  EXPECT_GE(height, PixelsForPoints(8));
+  EXPECT_LE(height, PixelsForPoints(8) + 4);
+  canvas.font.bold = true;
+  EXPECT_GT(canvas.TextWidth("Victory"), narrow);
+  canvas.font.size = 12;
+  EXPECT_GT(canvas.TextHeight("x"), height);
+  canvas.font = {"ARIAL", 8, colours::kBlack, false, false, false};
+  canvas.font.pixels = 21;
+  EXPECT_GE(canvas.TextHeight("x"), 21);
+}
+
+TEST_F(TextTest, UnderlineDrawsBelowTheGlyphs) {
+  Bitmap plain = Filled(150, 40, kPaper);
+  Bitmap underlined = Filled(150, 40, kPaper);
+  for (Bitmap* b : {&plain, &underlined}) {
+    b->Canvas().brush.style = BrushStyle::Clear;
+    b->Canvas().font = {"Arial", 14, colours::kYellow, true, false, b == &underlined};
+    b->Canvas().TextOut(2, 2, "Scores");
+  }
+  EXPECT_GT(PixelsOf(underlined.Canvas(), colours::kYellow).size(), PixelsOf(plain.Canvas(), colours::kYellow).size());
+  EXPECT_TRUE(PixelsOf(underlined.Canvas(), kPaper).size() > 0);
+}
+
+TEST(FontMappingTest, MapsEverySpellingWithoutRegardToCase) {
+  struct Case {
+    const char* face;
+    const char* family;
+  };
+  const Case cases[] = {
+      {"Arial", "Liberation Sans"},
+      {"ARIAL", "Liberation Sans"},
+      {"arial", "Liberation Sans"},
+      {"ariel", "Liberation Sans"},
+      {"MS Sans Serif", "Liberation Sans"},
+      {"Times New Roman", "Liberation Serif"},
+      {"TIMES NEW ROMAN", "Liberation Serif"},
+      {"Courier New", "Liberation Mono"},
+      {"COURIER NEW", "Liberation Mono"},
+      {"CURIER NEW", "Liberation Mono"},
+      {"Small Fonts", "DejaVu Sans"},
+      {"SMALL FONTS", "DejaVu Sans"},
+      {"small fonts", "DejaVu Sans"},
+      {"SMALLFONTS", "DejaVu Sans"},
+      {"SMAllfonts", "DejaVu Sans"},
+      {"SMALL FONTs", "DejaVu Sans"},
+      {"Wingdings", "Liberation Sans"},
+      {"", "Liberation Sans"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FamilyForFace(c.face), c.family) << c.face;
+}
+
+TEST(FontMappingTest, PointsArePixelsAtNinetySixDotsPerInch) {
+  const std::pair<int, int> cases[] = {{6, 8},   {7, 9},   {8, 11},  {9, 12}, {10, 13},
+                                       {11, 15}, {12, 16}, {16, 21}, {0, 1}};
+  for (const auto& [points, pixels] : cases) EXPECT_EQ(PixelsForPoints(points), pixels) << points;
+}
+
+TEST_F(TextTest, QtFontIsTheInstalledFaceWithoutAntialiasing) {
+  const QFont font = QtFont({"ariel", 9, colours::kBlack, true, false, true});
+  EXPECT_EQ(font.pixelSize(), 12);
+  EXPECT_TRUE(font.bold());
+  EXPECT_TRUE(font.underline());
+  EXPECT_TRUE(font.styleStrategy() & QFont::NoAntialias);
+  for (const char* face : {"Arial", "Times New Roman", "Courier New", "Small Fonts"}) {
+    const QFontInfo info(QtFont({face, 8, colours::kBlack, false, false, false}));
+    EXPECT_EQ(info.family().toStdString(), FamilyForFace(face)) << face;
+  }
+}
+
+}  // namespace
+}  // namespace vantor::platform
