@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/content/missions.h"
 #include "core/content/settings_data.h"
 #include "core/content/world_tables.h"
 #include "core/state/game_state.h"
@@ -76,6 +77,7 @@ void RunStartUpSequence() {
   ClearRZT();
   ClearMoPR();
   ClearEventLog();
+  DefineMissions();
 }
 
 void ResetGameState() {
