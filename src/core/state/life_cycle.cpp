@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/content/catalogue.h"
 #include "core/content/missions.h"
 #include "core/content/settings_data.h"
 #include "core/content/world_tables.h"
@@ -70,8 +71,11 @@ void RunStartUpSequence() {
   ResetStatusRecords();
   FillKindTable();
   FillCountries(0);
+  BuildCatalogue();
+  DeriveCatalogueValues();
   ClearCountryState();
   FillRegionSets();
+  PlacePersons();
   ClearMRO();
   ClearRZ();
   ClearRZT();
@@ -84,7 +88,10 @@ void ResetGameState() {
   ResetStatusRecords();
   GameStatus.MayAct = 1;
   FillCountries(1);
+  BuildCatalogue();
+  DeriveCatalogueValues();
   ClearCountryState();
+  PlacePersons();
   ClearMRO();
   ClearRZ();
   ClearRZT();

@@ -50,6 +50,8 @@ class ShortString {
     return view() == other.view();
   }
   friend constexpr bool operator==(const ShortString& a, std::string_view b) { return a.view() == b; }
+  // A text literal would otherwise convert both ways.
+  friend constexpr bool operator==(const ShortString& a, const char* b) { return a.view() == std::string_view(b); }
 
  private:
   constexpr void Assign(std::string_view text) {
