@@ -1,12 +1,39 @@
 #pragma once
-// The desktop program: one 800 x 600 window that every screen is drawn in.
+// The desktop program: one 800 x 600 window that every screen is drawn in,
+// and the application-wide services of the desktop library.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
 
 namespace vantor::platform {
+
+class Form;
 
 inline constexpr int kScreenWidth = 800;
 inline constexpr int kScreenHeight = 600;
 
-// Opens the game window and runs the event loop until it closes.
-int RunApplication(int argc, char** argv);
+// Creates the screens and shows the first one; what it answers (the screens'
+// owner) lives until the event loop has ended and goes before the window.
+using StartUp = std::function<std::shared_ptr<void>()>;
+
+// Opens the game window, installs the desktop's dialogs and the busy-wait
+// presenter, runs `start` and then the event loop until the program ends.
+int RunApplication(int argc, char** argv, const StartUp& start = {});
+
+// Lets the pending window messages run: queued clicks, paints and timer ticks.
+void ProcessMessages();
+void MinimizeApplication();
+// Ends every modal loop and the program's event loop.
+void TerminateApplication();
+bool ApplicationTerminated();
+// Closing this form ends the program.
+void SetMainForm(Form& form);
+Form* ActiveForm();
+
+// The window's title and the caption of the plain message dialog.
+void SetApplicationTitle(std::string_view title);
+const std::string& ApplicationTitle();
 
 }  // namespace vantor::platform

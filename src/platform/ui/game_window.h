@@ -1,0 +1,71 @@
+#pragma once
+// Inside the layer only: the one 800 x 600 window that every form is drawn
+// in. It keeps the forms' stacking (modal forms over all others), which form
+// is active, which form may take input while modal forms are up, and the end
+// of the program.
+
+#include <QObject>
+#include <QRegion>
+#include <vector>
+
+class QWidget;
+
+namespace vantor::platform {
+
+class Form;
+
+class GameWindow {
+ public:
+  // Makes the window on first use; a QApplication must exist.
+  static GameWindow& Get();
+  static GameWindow* Existing();
+  // Closes the window and every form widget in it (the program's end).
+  static void Destroy();
+
+  QWidget* Widget() const { return window_; }
+
+  void Add(Form& form);
+  void Remove(Form& form);
+  // A form that became visible goes on top (a modeless one under the modal ones).
+  void Stack(Form& form);
+  // A form that was hidden: what it covered is painted again, and when it
+  // was active the topmost form left becomes active.
+  void Unstack(Form& form);
+  void Raise(Form& form);
+  void Moved(Form& form, const QRegion& uncovered);
+
+  // Makes `form` the active form and runs its OnActivate, unless it already is.
+  void Activate(Form* form);
+  Form* ActiveForm() const { return active_; }
+  Form* TopModal() const;
+  // Whether an input event for `target` may be delivered.
+  bool TakesInput(QObject* target) const;
+
+  void ScheduleRepaint();
+  // Pushes what was drawn to the screen now, handling no input.
+  void Present();
+
+  void SetMainForm(Form* form) { mainForm_ = form; }
+  Form* MainForm() const { return mainForm_; }
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+  void ClearTermination() { terminated_ = false; }  // for tests
+  void SetMainLoopRunning(bool running) { mainLoopRunning_ = running; }
+
+ private:
+  GameWindow();
+  ~GameWindow();
+  void Restack();
+  Form* TopmostActivatable() const;
+
+  QWidget* window_ = nullptr;
+  QObject* gate_ = nullptr;
+  std::vector<Form*> forms_;
+  std::vector<Form*> stack_;  // the visible forms, bottom first
+  Form* active_ = nullptr;
+  Form* mainForm_ = nullptr;
+  bool terminated_ = false;
+  bool mainLoopRunning_ = false;
+};
+
+}  // namespace vantor::platform

@@ -1,0 +1,232 @@
+// The controls of the screens: what they draw over the form, how they take
+// the player's clicks and keys, and which changes run their handlers.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "platform/ui/bitmap.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/check_box.h"
+#include "platform/ui/form.h"
+#include "platform/ui/label.h"
+#include "platform/ui/message_dialog.h"
+#include "platform/ui/panel.h"
+#include "platform/ui/text_controls.h"
+#include "support/screen_driver.h"
+
+namespace vantor::platform {
+namespace {
+
+using testing::Click;
+using testing::PixelAt;
+using testing::ScreenTest;
+using testing::Settle;
+
+constexpr Colour kGround = Rgb(20, 120, 40);
+
+class ControlsTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    screen_.OnPaint = [this] {
+      screen_.Canvas().brush = {kGround, BrushStyle::Solid};
+      screen_.Canvas().FillRect(Bounds(0, 0, 800, 600));
+    };
+    screen_.Show();
+    Settle();
+  }
+  Form screen_;
+};
+
+TEST_F(ControlsTest, ATransparentLabelShowsTheFormAroundItsLettersAndMeasuresLikeTheCanvas) {
+  Font font{"Arial", 12, colours::kYellow, true, false, false};
+  Label title(screen_, "World");
+  title.SetFont(font);
+  title.SetTransparent(true);
+  title.SetBounds(100, 100, 0, 0);
+  Label banner(screen_, " Leave the city immediately! ");
+  banner.SetColour(colours::kRed);
+  banner.SetBounds(100, 200, 0, 0);
+  Settle();
+
+  screen_.Canvas().font = font;
+  EXPECT_EQ(title.Width(), screen_.Canvas().TextWidth("World"));
+  EXPECT_EQ(title.Height(), screen_.Canvas().TextHeight("World"));
+  title.SetCaption("Economy");  // changed at run time: the label follows its text
+  EXPECT_EQ(title.Width(), screen_.Canvas().TextWidth("Economy"));
+  Settle();
+
+  const QImage shown = testing::Grab();
+  int yellow = 0;
+  int ground = 0;
+  for (int y = 100; y < 100 + title.Height(); ++y) {
+    for (int x = 100; x < 100 + title.Width(); ++x) {
+      const Colour c = PixelAt(shown, x, y);
+      yellow += c == colours::kYellow;
+      ground += c == kGround;
+    }
+  }
+  EXPECT_GT(yellow, 0);
+  EXPECT_EQ(yellow + ground, title.Width() * title.Height());  // nothing but letters and the form
+  // The same letters as the canvas writes them.
+  Bitmap written(title.Width(), title.Height());
+  written.Canvas().brush = {kGround, BrushStyle::Solid};
+  written.Canvas().FillRect(Bounds(0, 0, title.Width(), title.Height()));
+  written.Canvas().brush.style = BrushStyle::Clear;
+  written.Canvas().font = font;
+  written.Canvas().TextOut(0, 0, "Economy");
+  int different = 0;
+  for (int y = 0; y < title.Height(); ++y) {
+    for (int x = 0; x < title.Width(); ++x)
+      different += written.Canvas().Pixel(x, y) != PixelAt(shown, 100 + x, 100 + y);
+  }
+  EXPECT_EQ(different, 0);
+  EXPECT_EQ(PixelAt(shown, 100, 200), colours::kRed);  // an opaque label's own colour
+}
+
+TEST_F(ControlsTest, ASpeedButtonLeavesOutItsGlyphsKeyColourAndShowsTheSecondPictureWhenDisabled) {
+  // Two 10 x 10 pictures on a fuchsia key: a red square, then a blue one.
+  Bitmap glyph(20, 10);
+  glyph.Canvas().brush = {colours::kFuchsia, BrushStyle::Solid};
+  glyph.Canvas().FillRect(Bounds(0, 0, 20, 10));
+  glyph.Canvas().brush.colour = colours::kRed;
+  glyph.Canvas().FillRect(Bounds(3, 3, 4, 4));
+  glyph.Canvas().brush.colour = colours::kBlue;
+  glyph.Canvas().FillRect(Bounds(13, 3, 4, 4));
+  SpeedButton button(screen_);
+  button.SetFlat(true);
+  button.SetGlyph(glyph, 2);
+  button.SetBounds(300, 300, 30, 30);  // the glyph centred: (310, 310)
+  Settle();
+  QImage shown = testing::Grab();
+  EXPECT_EQ(PixelAt(shown, 314, 314), colours::kRed);
+  EXPECT_EQ(PixelAt(shown, 311, 311), kGround);
+
+  button.SetEnabled(false);
+  Settle();
+  shown = testing::Grab();
+  EXPECT_EQ(PixelAt(shown, 314, 314), colours::kBlue);
+}
+
+TEST_F(ControlsTest, AButtonClicksOnPressAndReleaseInsideAndOnTheKeyboard) {
+  Button travel(screen_, "TRAVEL");
+  travel.SetBounds(40, 240, 185, 25);
+  int clicks = 0;
+  travel.OnClick = [&] { ++clicks; };
+  Click(travel);
+  EXPECT_EQ(clicks, 1);
+
+  testing::Press(screen_, 50, 250);
+  testing::Move(500, 500, Qt::LeftButton);
+  testing::Release(500, 500);  // let go outside: no click
+  EXPECT_EQ(clicks, 1);
+
+  travel.SetFocus();
+  testing::Key(Qt::Key_Space, " ");
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ControlsTest, ACheckBoxTurnsOverOnAClickButNotWhenSet) {
+  CheckBox openMarket(screen_);
+  openMarket.SetBounds(56, 270, 17, 17);
+  int clicks = 0;
+  openMarket.OnClick = [&] { ++clicks; };
+  openMarket.SetChecked(true);
+  EXPECT_EQ(clicks, 0);
+  Click(openMarket);
+  EXPECT_FALSE(openMarket.Checked());
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlsTest, AnEditTakesNoMoreThanItsLengthAndOnlySingleByteCharacters) {
+  Edit name(screen_);
+  name.SetBounds(45, 284, 169, 24);
+  name.SetMaxLength(18);
+  int changes = 0;
+  name.OnChange = [&] { ++changes; };
+  name.SetFocus();
+  testing::Type(QStringLiteral("Marguerite Delacroix"));  // 20 characters
+  EXPECT_EQ(name.Text(), "Marguerite Delacro");
+  EXPECT_EQ(changes, 18);
+  testing::Type(QString::fromUtf8("\xE2\x82\xAC"));  // the euro sign has no single byte
+  EXPECT_EQ(name.Text(), "Marguerite Delacro");
+  name.SetText("Caf\xE9");  // Latin-1 in, Latin-1 out
+  EXPECT_EQ(name.Text(), "Caf\xE9");
+  EXPECT_EQ(static_cast<QLineEdit*>(name.Widget())->text(), QString::fromUtf8("Caf\xC3\xA9"));
+}
+
+TEST_F(ControlsTest, TheKeyboardComesBackToTheEditAfterAMessage) {
+  Edit name(screen_);
+  name.SetBounds(45, 284, 169, 24);
+  screen_.SetActiveControl(name);
+  testing::Type(QStringLiteral("Ann"));
+  testing::Later([] {
+    auto* box = dynamic_cast<MessageDialog*>(GameWindow::Get().TopModal());
+    ASSERT_NE(box, nullptr);
+    testing::Type(QStringLiteral("xyz"));  // goes to the box, not to the edit
+    Click(*box->OkButton());
+  });
+  ShowPlainMessageInWindow("No pic for ...");
+  testing::Type(QStringLiteral("a"));
+  EXPECT_EQ(name.Text(), "Anna");
+}
+
+TEST_F(ControlsTest, AComboBoxRunsOnChangeOnlyWhenThePlayerChoosesAnItem) {
+  ComboBox names(screen_);
+  names.SetBounds(241, 356, 165, 24);
+  names.SetText("or select from the list");
+  names.SetItems({"Maison Vell", "Atelier Noor", "Casa Lumen"});
+  int changes = 0;
+  names.OnChange = [&] { ++changes; };
+  EXPECT_EQ(names.ItemIndex(), -1);
+  EXPECT_EQ(names.Text(), "or select from the list");
+
+  names.SetItemIndex(1);
+  EXPECT_EQ(changes, 0);
+  names.SetFocus();
+  testing::Type(QStringLiteral("x"));
+  EXPECT_EQ(changes, 0);
+
+  testing::Key(Qt::Key_Down);  // the player picks the next item
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(names.ItemIndex(), 2);
+  EXPECT_EQ(names.Text(), "Casa Lumen");
+}
+
+TEST_F(ControlsTest, APanelPlacesItsControlsAndSwallowsClicksOnItsFreeArea) {
+  int formClicks = 0;
+  int buttonClicks = 0;
+  screen_.OnClick = [&] { ++formClicks; };
+  Panel commands(screen_);
+  commands.SetBounds(612, 307, 185, 141);
+  commands.SetBevel(Bevel::None);
+  SpeedButton endDay(commands, "End Day");
+  endDay.SetBounds(93, 113, 87, 26);
+  endDay.OnClick = [&] { ++buttonClicks; };
+  Click(screen_, 612 + 93 + 10, 307 + 113 + 10);
+  Click(screen_, 612 + 10, 307 + 10);
+  EXPECT_EQ(buttonClicks, 1);
+  EXPECT_EQ(formClicks, 0);
+}
+
+TEST_F(ControlsTest, AHintShowsOnlyWhileShowHintIsOn) {
+  SpeedButton market(screen_);
+  market.SetHint("Go to City Market to buy Company objects and hire Employees");
+  EXPECT_TRUE(market.Widget()->toolTip().isEmpty());
+  market.SetShowHint(true);
+  EXPECT_EQ(market.Widget()->toolTip(), QStringLiteral("Go to City Market to buy Company objects and hire Employees"));
+}
+
+TEST_F(ControlsTest, AMemoKeepsItsLines) {
+  Memo credits(screen_);
+  credits.SetReadOnly(true);
+  credits.SetScrollBars(ScrollBars::Vertical);
+  credits.SetLines({"Design", "", "Pictures and sounds"});
+  EXPECT_EQ(credits.Lines(), (std::vector<std::string>{"Design", "", "Pictures and sounds"}));
+}
+
+}  // namespace
+}  // namespace vantor::platform

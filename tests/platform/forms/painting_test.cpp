@@ -1,0 +1,149 @@
+// The retained picture of a form: when OnPaint runs, what a closing form
+// uncovers, and what busy waits push to the screen.
+
+#include <gtest/gtest.h>
+
+#include "platform/sys/time_source.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/form.h"
+#include "support/screen_driver.h"
+
+namespace vantor::platform {
+namespace {
+
+using testing::Later;
+using testing::PixelAt;
+using testing::ScreenTest;
+using testing::Settle;
+
+constexpr Colour kSea = Rgb(0, 0, 160);
+constexpr Colour kMark = Rgb(250, 10, 10);
+
+class PaintingTest : public ScreenTest {};
+
+void Fill(Canvas& canvas, Colour colour, const Rect& rect) {
+  canvas.brush = {colour, BrushStyle::Solid};
+  canvas.FillRect(rect);
+}
+
+TEST_F(PaintingTest, OnPaintRunsFromTheEventLoopAfterShowAndAtOnceOnRepaint) {
+  Form screen;
+  int paints = 0;
+  bool activatedFirst = false;
+  screen.OnActivate = [&] { activatedFirst = paints == 0; };
+  screen.OnPaint = [&] { ++paints; };
+  screen.Show();
+  EXPECT_EQ(paints, 0);
+  Settle();
+  EXPECT_EQ(paints, 1);
+  EXPECT_TRUE(activatedFirst);
+  screen.Repaint();
+  EXPECT_EQ(paints, 2);
+  screen.Invalidate();
+  screen.Invalidate();  // asked twice before the loop runs: painted once
+  Settle();
+  EXPECT_EQ(paints, 3);
+}
+
+TEST_F(PaintingTest, AClosingDialogHasOnlyWhatItCoveredPaintedAgain) {
+  Form screen;
+  Form dialog(200, 100);  // centred: (300, 250)-(500, 350)
+  int paints = 0;
+  screen.OnPaint = [&] {
+    ++paints;
+    Fill(screen.Canvas(), kSea, Bounds(0, 0, 800, 600));
+  };
+  screen.Show();
+  Settle();
+  // Marks drawn outside a paint, as the tutorial draws its prompts.
+  Fill(screen.Canvas(), kMark, Bounds(10, 10, 5, 5));
+  Fill(screen.Canvas(), kMark, Bounds(400, 300, 5, 5));
+  Later([&] { dialog.Close(); });
+  dialog.ShowModal();
+  Settle();
+  EXPECT_EQ(paints, 2);
+  EXPECT_EQ(screen.Canvas().Pixel(12, 12), kMark);   // never covered: kept
+  EXPECT_EQ(screen.Canvas().Pixel(402, 302), kSea);  // was under the dialog: painted again
+  EXPECT_EQ(PixelAt(testing::Grab(), 402, 302), kSea);
+}
+
+TEST_F(PaintingTest, TheUncoveredPartIsErasedToTheFormColourUnlessTheFormPaintsItAll) {
+  Form screen;
+  Form dialog(200, 100);
+  screen.SetColour(Rgb(192, 192, 192));
+  screen.Show();
+  Settle();
+  Fill(screen.Canvas(), kMark, Bounds(390, 290, 20, 20));
+  Later([&] { dialog.Close(); });
+  dialog.ShowModal();
+  Settle();
+  EXPECT_EQ(screen.Canvas().Pixel(400, 300), Rgb(192, 192, 192));
+
+  screen.SetBackgroundErased(false);
+  Fill(screen.Canvas(), kMark, Bounds(390, 290, 20, 20));
+  Later([&] { dialog.Close(); });
+  dialog.ShowModal();
+  Settle();
+  EXPECT_EQ(screen.Canvas().Pixel(400, 300), kMark);
+}
+
+TEST_F(PaintingTest, MovingAFormHasWhatItLeftPaintedAgainBelow) {
+  Form screen;
+  Form tip(100, 50);
+  screen.OnPaint = [&] { Fill(screen.Canvas(), kSea, Bounds(0, 0, 800, 600)); };
+  screen.Show();
+  tip.SetPosition(0, 0);
+  tip.Show();
+  Settle();
+  Fill(screen.Canvas(), kMark, Bounds(0, 0, 800, 600));
+  tip.SetPosition(500, 400);
+  Settle();
+  EXPECT_EQ(screen.Canvas().Pixel(50, 25), kSea);     // left behind
+  EXPECT_EQ(screen.Canvas().Pixel(300, 300), kMark);  // never covered
+}
+
+TEST_F(PaintingTest, ABusyWaitShowsWhatWasDrawnWithoutRunningAnyEvent) {
+  Form screen;
+  screen.OnPaint = [&] { Fill(screen.Canvas(), kSea, Bounds(0, 0, 800, 600)); };
+  screen.Show();
+  Settle();
+  ASSERT_EQ(PixelAt(testing::ScreenContents(), 100, 100), kSea);
+
+  bool eventRan = false;
+  Later([&] { eventRan = true; });
+  Fill(screen.Canvas(), kMark, Bounds(90, 90, 20, 20));  // one frame of an animation
+  PresentBeforeBusyWait();
+  EXPECT_EQ(PixelAt(testing::ScreenContents(), 100, 100), kMark);
+  EXPECT_FALSE(eventRan);
+  Settle();
+  EXPECT_TRUE(eventRan);
+}
+
+TEST_F(PaintingTest, WhatAHandlerDrawsIsOnTheScreenOnceTheLoopHasRun) {
+  Form screen;
+  screen.OnPaint = [&] { Fill(screen.Canvas(), kSea, Bounds(0, 0, 800, 600)); };
+  screen.OnClick = [&] { Fill(screen.Canvas(), kMark, Bounds(200, 200, 10, 10)); };
+  screen.Show();
+  Settle();
+  testing::Click(screen, 600, 500);
+  Settle();
+  EXPECT_EQ(PixelAt(testing::ScreenContents(), 205, 205), kMark);
+}
+
+TEST_F(PaintingTest, DrawingOnAHiddenFormIsHarmlessAndItIsPaintedWhenShown) {
+  Form screen;
+  int paints = 0;
+  screen.OnPaint = [&] { ++paints; };
+  Fill(screen.Canvas(), kMark, Bounds(0, 0, 50, 50));
+  screen.Invalidate();
+  Settle();
+  EXPECT_EQ(paints, 0);
+  screen.Show();
+  Settle();
+  EXPECT_EQ(paints, 1);
+  // A first showing starts from the form's colour, as a new window does.
+  EXPECT_EQ(PixelAt(testing::Grab(), 10, 10), screen.Colour());
+}
+
+}  // namespace
+}  // namespace vantor::platform
