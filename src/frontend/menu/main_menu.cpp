@@ -1,0 +1,162 @@
+#include "frontend/menu/main_menu.h"
+
+#include <string>
+
+#include "core/state/game_state.h"
+#include "frontend/menu/kind_pictures.h"
+#include "frontend/menu/pending_draw.h"
+#include "frontend/start/form_set.h"
+#include "frontend/start/screen_mode.h"
+#include "platform/sys/browser.h"
+#include "platform/sys/file_error.h"
+#include "platform/sys/game_path.h"
+#include "platform/sys/plain_message.h"
+#include "platform/ui/application.h"
+#include "platform/ui/picture.h"
+
+namespace vantor {
+namespace {
+
+constexpr int kButtonWidth = 129;
+constexpr int kButtonHeight = 33;
+
+// The tags that tell the mission choice and the score tables how they opened.
+constexpr int kChooseMission = 1;
+constexpr int kChooseCampaign = 100;
+constexpr int kScoresFromMenu = 101;
+constexpr std::int32_t kAboutMessage = 100;
+
+void PlaceButton(platform::SpeedButton& button, int x, int y) {
+  button.SetBounds(x, y, kButtonWidth, kButtonHeight);
+  button.SetFlat(true);
+  button.SetFont(platform::Font{.name = "Arial", .bold = true, .pixels = 16});
+}
+
+void PlaceTitle(platform::Label& label, int x, int y, Colour colour) {
+  label.SetFont(platform::Font{.name = "Arial", .colour = colour, .bold = true, .pixels = 37});
+  label.SetTransparent(true);
+  label.SetBounds(x, y, label.Width(), label.Height());
+}
+
+std::string VersionLine() {
+  const VersionTextRecord& version = Settings.VersionText;
+  return "Version: " + version.Version.str().substr(0, 24) + version.Separator.str() + std::to_string(version.Build);
+}
+
+}  // namespace
+
+TF_MENI::TF_MENI(FormSet& forms) : forms_(forms) {
+  PlaceButton(sbtCampaign, 24, 40);
+  PlaceButton(sbtNEW, 24, 92);
+  PlaceButton(sbtLOAD, 24, 147);
+  PlaceButton(sbtScore, 24, 262);
+  PlaceButton(sbtHelp, 24, 321);
+  PlaceButton(sbtABOUT, 24, 379);
+  PlaceButton(sbtEXIT, 24, 434);
+  BTNAPRAVIZAPIS.SetBounds(-8, 472, 57, 25);
+  PlaceTitle(Label1, 482, 31, colours::kBlue);
+  PlaceTitle(lbVANTOR, 480, 29, colours::kYellow);
+
+  OnActivate = [this] { FormActivate(); };
+  OnPaint = [this] { FormPaint(); };
+  sbtCampaign.OnClick = [this] { sbtCampaignClick(); };
+  sbtNEW.OnClick = [this] { sbtNEWClick(); };
+  sbtLOAD.OnClick = [this] { sbtLOADClick(); };
+  sbtScore.OnClick = [this] { sbtScoreClick(); };
+  sbtHelp.OnClick = [this] { sbtHelpClick(); };
+  sbtABOUT.OnClick = [this] { sbtABOUTClick(); };
+  sbtEXIT.OnClick = [this] { sbtEXITClick(); };
+  BTNAPRAVIZAPIS.OnClick = [this] { BTNAPRAVIZAPISClick(); };
+}
+
+void TF_MENI::FormActivate() {
+  // Once a run: the check sets ScreenModeChecked.
+  if (Settings.SavedScreenMode.ScreenModeChecked == 0) Screens().ShowModal(FormId::F0_KARA);
+  if (Settings.ReleaseFlag == 1) {
+    BTNAPRAVIZAPIS.Hide();
+  } else {
+    CheckKindPictures();
+  }
+}
+
+void TF_MENI::DrawPicture(std::string_view relativePath, int x, int y, bool transparent) {
+  const std::string path = platform::ResolveGamePath(GameFolder, relativePath);
+  try {
+    platform::Bitmap picture = platform::LoadBmp(path);
+    picture.SetTransparent(transparent);
+    Canvas().Draw(x, y, picture);
+  } catch (const platform::FileError& error) {
+    // The menu stays usable without its pictures.
+    if (reportedPictures_.insert(path).second) platform::ShowMessage(error.what());
+  }
+}
+
+void TF_MENI::FormPaint() {
+  // Loaded for each paint and let go after it.
+  DrawPicture("\\SLI\\SCR\\FULL\\menu.bmp", 0, 0, false);
+  DrawPicture("\\SLI\\SCR\\LABEL\\LOGO.BMP", 588, 445, true);
+
+  platform::Canvas& canvas = Canvas();
+  const platform::Brush brush = canvas.brush;
+  canvas.font = platform::Font{.name = "ARIAL", .size = ScaledSize(9), .colour = colours::kBlack, .bold = true};
+  canvas.brush.style = platform::BrushStyle::Clear;
+  canvas.TextOut(574, 584, VersionLine());
+  canvas.brush = brush;
+}
+
+void TF_MENI::OpenMissionChoice(int tag) {
+  if (forms_.Placeholder(FormId::F_SCEN)) return;  // the mission choice is still to come
+  Screens().SetTag(FormId::F_SCEN, tag);
+  Screens().Show(FormId::F_SCEN);
+  Hide();
+}
+
+// New Campaign and New Game differ only in the Tag; the state needs no reset
+// here, as every game that ends resets it before the menu shows again.
+void TF_MENI::sbtCampaignClick() {
+  FF_PLAY_SOUND(kClickSound);
+  OpenMissionChoice(kChooseCampaign);
+}
+
+void TF_MENI::sbtNEWClick() {
+  FF_PLAY_SOUND(kClickSound);
+  OpenMissionChoice(kChooseMission);
+}
+
+void TF_MENI::sbtLOADClick() {
+  FF_PLAY_SOUND(kClickSound);
+  // Loading a saved game comes with the save files.
+}
+
+void TF_MENI::sbtScoreClick() {
+  if (forms_.Placeholder(FormId::F_SKOR)) return;  // the score tables are still to come
+  Screens().SetTag(FormId::F_SKOR, kScoresFromMenu);
+  Screens().ShowModal(FormId::F_SKOR);
+}
+
+void TF_MENI::sbtHelpClick() {
+  const platform::StartResult opened =
+      platform::OpenInBrowser(platform::ResolveGamePath(GameFolder, "\\help\\help.htm"));
+  if (!opened) platform::ShowMessage(opened.Error);
+}
+
+void TF_MENI::sbtABOUTClick() {
+  FF_PLAY_SOUND(kClickSound);
+  if (forms_.Placeholder(FormId::F_PORraz)) return;
+  GameStatus.MessageRequest.MessageType = kAboutMessage;
+  Screens().ShowModal(FormId::F_PORraz);
+}
+
+void TF_MENI::sbtEXITClick() {
+  FF_PLAY_SOUND(kClickSound);
+  RestoreScreenMode();
+  Close();
+  platform::TerminateApplication();
+}
+
+void TF_MENI::BTNAPRAVIZAPISClick() {
+  FF_PLAY_SOUND(kClickSound);
+  // The default name file and the empty score tables come with their screens.
+}
+
+}  // namespace vantor

@@ -1,0 +1,53 @@
+#pragma once
+// The main menu, the program's main window: new campaign, new game, load,
+// score tables, help, about and exit over the menu picture. Its first
+// activation runs the screen-mode check.
+
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "platform/ui/buttons.h"
+#include "platform/ui/form.h"
+#include "platform/ui/label.h"
+
+namespace vantor {
+
+class FormSet;
+
+class TF_MENI final : public platform::Form {
+ public:
+  // `forms` tells which screens behind the buttons exist so far.
+  explicit TF_MENI(FormSet& forms);
+
+  platform::SpeedButton sbtCampaign{*this, "New Campaign"};
+  platform::SpeedButton sbtNEW{*this, "New Game"};
+  platform::SpeedButton sbtLOAD{*this, "Load Game"};
+  platform::SpeedButton sbtScore{*this, "Score Tables"};
+  platform::SpeedButton sbtHelp{*this, "Help"};
+  platform::SpeedButton sbtABOUT{*this, "About"};
+  platform::SpeedButton sbtEXIT{*this, "Exit"};
+  platform::Button BTNAPRAVIZAPIS{*this, "BTNAPRAVIZAPIS"};
+  platform::Label Label1{*this, "Vantor"};    // the title's shadow, under
+  platform::Label lbVANTOR{*this, "Vantor"};  // the title
+
+ private:
+  void FormActivate();
+  void FormPaint();
+  void sbtCampaignClick();
+  void sbtNEWClick();
+  void sbtLOADClick();
+  void sbtScoreClick();
+  void sbtHelpClick();
+  void sbtABOUTClick();
+  void sbtEXITClick();
+  void BTNAPRAVIZAPISClick();
+
+  void OpenMissionChoice(int tag);
+  void DrawPicture(std::string_view relativePath, int x, int y, bool transparent);
+
+  FormSet& forms_;
+  std::set<std::string> reportedPictures_;  // a missing picture is told once
+};
+
+}  // namespace vantor

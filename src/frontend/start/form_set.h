@@ -1,0 +1,44 @@
+#pragma once
+// Every screen of the game, created once at start in a fixed order and kept
+// for the whole run, and the screen port the rules reach them through.
+// Screens not made yet stand as plain forms of their size; the port never
+// shows one, so nothing waits on a screen that cannot close.
+
+#include <array>
+#include <memory>
+
+#include "core/rules/screen_port.h"
+#include "platform/ui/form.h"
+
+namespace vantor {
+
+inline constexpr int kFormCount = static_cast<int>(FormId::f_kamp) + 1;
+
+class FormSet final : public ScreenPort {
+ public:
+  // Creates the forms in their order and installs the port.
+  FormSet();
+  ~FormSet() override;
+  FormSet(const FormSet&) = delete;
+  FormSet& operator=(const FormSet&) = delete;
+
+  platform::Form& Get(FormId form) { return *forms_[Index(form)]; }
+  // True for a screen that is only a plain form so far.
+  bool Placeholder(FormId form) const { return placeholder_[Index(form)]; }
+
+  void Show(FormId form) override;
+  void Close(FormId form) override;
+  int ShowModal(FormId form) override;
+  bool Visible(FormId form) override;
+  int Tag(FormId form) override;
+  void SetTag(FormId form, int tag) override;
+  void ProcessMessages() override;
+
+ private:
+  static int Index(FormId form) { return static_cast<int>(form); }
+
+  std::array<std::unique_ptr<platform::Form>, kFormCount> forms_;
+  std::array<bool, kFormCount> placeholder_{};
+};
+
+}  // namespace vantor

@@ -1,0 +1,16 @@
+#pragma once
+// The program's screens come to life: the title, every form in its order,
+// the main menu as the main window.
+
+#include <memory>
+
+namespace vantor {
+
+inline constexpr const char* kApplicationTitle = "Vantor Krenn Edition";
+
+// Creates the screens and shows the main menu, whose first activation runs
+// the screen-mode check. Answers the owner of the screens, which installs
+// them as the rules' screen port while it lives.
+std::shared_ptr<void> StartScreens();
+
+}  // namespace vantor

@@ -1,0 +1,130 @@
+#include "frontend/start/screen_mode.h"
+
+#include <limits>
+#include <string_view>
+#include <utility>
+
+#include "core/rules/clock.h"
+#include "core/rules/screen_port.h"
+#include "core/state/game_state.h"
+#include "platform/sys/dialogs.h"
+#include "platform/sys/game_path.h"
+#include "platform/sys/plain_message.h"
+#include "platform/ui/application.h"
+#include "platform/ui/form.h"
+
+namespace vantor {
+namespace {
+
+constexpr std::int32_t kGameWidth = 800;
+constexpr std::int32_t kGameHeight = 600;
+
+constexpr std::string_view kScriptPath = "\\BIN\\AUT\\vantor.bat";
+constexpr std::string_view kNotice = "CHANGING SCREEN RESOLUTION TO 800x600....";
+constexpr std::string_view kCannotStart = "Couldnt execute the application";
+constexpr std::string_view kChangeByHand =
+    " AUTOMATIC CHANGE FAILED!\r"
+    "YOU MUST MANUALLY CHANGE\r"
+    "    SCREEN RESOLUTION TO\r"
+    "  800x600 WITH 256 COLORS\r"
+    " AND START PROGRAM AGAIN";
+
+// The notice stays up while the script is started, and the script gets this
+// long to change the mode before the menu is drawn.
+constexpr std::int32_t kNoticeWaitMs = 1000;
+constexpr std::int32_t kModeChangeWaitMs = 3000;
+
+DisplayReader displayReader;
+ProgramStarter programStarter;
+
+platform::DisplayMode ReadDisplay() { return displayReader ? displayReader() : platform::CurrentDisplayMode(); }
+
+platform::StartResult Start(const std::string& program, const std::vector<std::string>& arguments) {
+  return programStarter ? programStarter(program, arguments) : platform::StartProgram(program, arguments);
+}
+
+void WriteNotice(platform::Form& notice) {
+  platform::Canvas& canvas = notice.Canvas();
+  const platform::Font font = canvas.font;
+  const platform::Brush brush = canvas.brush;
+  canvas.font = platform::Font{.name = "CURIER NEW", .size = 8, .colour = colours::kBlack, .bold = true};
+  canvas.brush.style = platform::BrushStyle::Clear;
+  canvas.TextOut(10, 15, kNotice);
+  canvas.font = font;
+  canvas.brush = brush;
+}
+
+}  // namespace
+
+void SetDisplayReader(DisplayReader reader) { displayReader = std::move(reader); }
+void SetProgramStarter(ProgramStarter starter) { programStarter = std::move(starter); }
+
+double DisplayScaleFor(std::int32_t pixelsPerInch) {
+  if (pixelsPerInch > 96 && pixelsPerInch <= 120) return 96.0 / pixelsPerInch;
+  return 1.0;
+}
+
+std::int32_t ColoursForBits(std::int32_t bits) {
+  if (bits <= 0) return 1;
+  if (bits >= 31) return std::numeric_limits<std::int32_t>::max();
+  return std::int32_t{1} << bits;
+}
+
+std::vector<std::string> ScreenModeArguments(std::int32_t width, std::int32_t height, std::int32_t bits) {
+  return {"/w" + std::to_string(width), "/h" + std::to_string(height), "/b" + std::to_string(bits)};
+}
+
+bool RunScreenModeBatch(std::int32_t width, std::int32_t height, std::int32_t bits) {
+  const std::string script = platform::ResolveGamePath(GameFolder, kScriptPath);
+  if (Start(script, ScreenModeArguments(width, height, bits))) return true;
+  platform::MessageBox(kCannotStart, "Error", platform::MessageIcon::Warning);
+  return false;
+}
+
+bool ChangeScreenMode(std::int32_t width, std::int32_t height, std::int32_t /*colours*/, std::int32_t bits) {
+  return RunScreenModeBatch(width, height, bits);
+}
+
+void CheckScreenMode(platform::Form& notice) {
+  SavedScreenModeRecord& saved = Settings.SavedScreenMode;
+  Settings.DisplayScale = 1.0;
+  const platform::DisplayMode display = ReadDisplay();
+  Settings.DisplayScale = DisplayScaleFor(display.PixelsPerInch);
+
+  notice.BringToFront();
+  saved.ScreenModeChecked = 1;
+
+  saved.Width = display.Width;
+  saved.Height = display.Height;
+  saved.BitsPerPixel = display.BitsPerPixel;
+  saved.Colours = ColoursForBits(display.BitsPerPixel);
+
+  if (saved.Width == kGameWidth && saved.Height == kGameHeight) {
+    saved.RestoreNeeded = 0;
+    return;
+  }
+
+  WriteNotice(notice);
+  FF_WAIT_MS(kNoticeWaitMs);
+
+  // Only the size changes: the script gets the depth the display has.
+  if (ChangeScreenMode(kGameWidth, kGameHeight, saved.Colours, saved.BitsPerPixel)) {
+    FF_WAIT_MS(kModeChangeWaitMs);
+    saved.RestoreNeeded = 1;
+    return;
+  }
+
+  platform::ShowMessage(kChangeByHand);
+  Screens().Close(FormId::F0_KARA);
+  Screens().Close(FormId::f_mapa);
+  platform::TerminateApplication();
+}
+
+void RestoreScreenMode() {
+  const SavedScreenModeRecord& saved = Settings.SavedScreenMode;
+  if (saved.RestoreNeeded != 1) return;
+  // A restore that cannot start has said so; the game ends all the same.
+  ChangeScreenMode(saved.Width, saved.Height, saved.Colours, saved.BitsPerPixel);
+}
+
+}  // namespace vantor

@@ -1,0 +1,304 @@
+// The main menu on the headless desktop: the start of the program up to the
+// menu, the places of its buttons, the once-only screen-mode check, Help,
+// and Exit.
+
+#include "frontend/menu/main_menu.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QImage>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/content/catalogue.h"
+#include "core/state/game_state.h"
+#include "core/state/life_cycle.h"
+#include "frontend/menu/reset_game.h"
+#include "frontend/screen_mode_fakes.h"
+#include "frontend/start/form_set.h"
+#include "frontend/start/program_start.h"
+#include "platform/sys/browser.h"
+#include "platform/temp_folder.h"
+#include "platform/ui/application.h"
+#include "platform/ui/bitmap.h"
+#include "support/dialog_script.h"
+#include "support/fake_time.h"
+#include "support/message_recorder.h"
+#include "support/screen_driver.h"
+
+namespace vantor {
+namespace {
+
+using testing::Click;
+using testing::FakeDisplay;
+using testing::FakeStarter;
+using testing::WidgetAt;
+
+constexpr Colour kMenuColour = Rgb(20, 110, 190);
+constexpr Colour kLogoColour = Rgb(250, 40, 30);
+
+void NoPlacementWait(std::int32_t) {}
+
+void SavePicture(const std::string& path, int width, int height, Colour colour) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(platform::ToQRgb(colour));
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  ASSERT_TRUE(image.save(QString::fromStdString(path), "BMP"));
+}
+
+// A 20 x 10 logo: a red block in its top-left quarter on purple, the colour
+// of its bottom-left pixel, which a transparent draw leaves out.
+void SaveLogo(const std::string& path) {
+  QImage image(20, 10, QImage::Format_RGB32);
+  image.fill(platform::ToQRgb(colours::kPurple));
+  for (int y = 0; y < 5; ++y) {
+    for (int x = 0; x < 10; ++x) image.setPixel(x, y, platform::ToQRgb(kLogoColour));
+  }
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  ASSERT_TRUE(image.save(QString::fromStdString(path), "BMP"));
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class MainMenuTest : public testing::ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    SetPlacementWait(NoPlacementWait);
+    RunStartUpSequence();
+    GameFolder = folder.str();
+    SavePicture(folder.str() + "/SLI/SCR/FULL/menu.bmp", 800, 600, kMenuColour);
+    SaveLogo(folder.str() + "/SLI/SCR/LABEL/LOGO.BMP");
+  }
+  void TearDown() override {
+    screens.reset();
+    SetPlacementWait(nullptr);
+    platform::SetBrowserProgram({});
+    ScreenTest::TearDown();
+  }
+
+  // The program's start: it returns once the screen-mode form has closed.
+  void Start() {
+    screens = StartScreens();
+    forms = static_cast<FormSet*>(screens.get());
+    testing::Settle();
+  }
+  TF_MENI& Menu() { return static_cast<TF_MENI&>(forms->Get(FormId::F_MENI)); }
+
+  testing::TempFolder folder;
+  testing::FakeTime time;
+  testing::DialogScript dialogs;
+  testing::MessageRecorder messages;
+  FakeDisplay display;
+  FakeStarter starter;
+  std::shared_ptr<void> screens;
+  FormSet* forms = nullptr;
+};
+
+TEST_F(MainMenuTest, TheMenuShowsAfterTheScreenModeCheckWithItsPicturesAndTitle) {
+  Start();
+
+  EXPECT_EQ(platform::ApplicationTitle(), "Vantor Krenn Edition");
+  EXPECT_EQ(Settings.SavedScreenMode.ScreenModeChecked, 1);
+  EXPECT_EQ(display.readings, 1);
+  EXPECT_TRUE(Menu().Visible());
+  EXPECT_TRUE(Menu().Active());
+  EXPECT_FALSE(forms->Get(FormId::F0_KARA).Visible());
+  EXPECT_TRUE(Screens().Visible(FormId::F_MENI));  // the real screens are the rules' port
+  EXPECT_TRUE(messages.messages().empty());
+
+  const QImage shown = testing::Grab();
+  EXPECT_EQ(testing::PixelAt(shown, 300, 300), kMenuColour);
+  EXPECT_EQ(testing::PixelAt(shown, 590, 447), kLogoColour);
+  EXPECT_EQ(testing::PixelAt(shown, 605, 452), kMenuColour);  // the logo's purple is left out
+  EXPECT_EQ(Menu().lbVANTOR.Caption(), "Vantor");
+  EXPECT_EQ(Menu().lbVANTOR.Left(), 480);
+  EXPECT_EQ(Menu().lbVANTOR.Top(), 29);
+  EXPECT_EQ(Menu().Label1.Left(), 482);
+  EXPECT_EQ(Menu().Label1.Top(), 31);
+  EXPECT_EQ(testing::PixelAt(shown, 0, 0), kMenuColour);
+}
+
+TEST_F(MainMenuTest, EveryFormOfTheGameExistsAndOnlyBuiltOnesAreShownByThePort) {
+  Start();
+  EXPECT_FALSE(forms->Placeholder(FormId::F_MENI));
+  EXPECT_FALSE(forms->Placeholder(FormId::F0_KARA));
+  EXPECT_EQ(forms->Get(FormId::F_PUT).Width(), 269);
+  EXPECT_EQ(forms->Get(FormId::F_PUT).Height(), 288);
+  EXPECT_EQ(forms->Get(FormId::f_mapa).Width(), 800);
+  for (int i = 0; i < kFormCount; ++i) {
+    const auto id = static_cast<FormId>(i);
+    if (!forms->Placeholder(id)) continue;
+    forms->SetTag(id, 7);
+    EXPECT_EQ(forms->ShowModal(id), 7);  // answered at once: nothing waits on it
+    forms->Show(id);
+    EXPECT_FALSE(forms->Visible(id));
+  }
+  EXPECT_TRUE(Menu().Active());
+}
+
+struct ButtonPlace {
+  const char* caption;
+  int x;
+  int y;
+};
+
+TEST_F(MainMenuTest, TheButtonsLieWhereTheMenuPutsThem) {
+  Start();
+  TF_MENI& menu = Menu();
+  const std::vector<std::pair<platform::SpeedButton*, ButtonPlace>> buttons = {
+      {&menu.sbtCampaign, {"New Campaign", 24, 40}},
+      {&menu.sbtNEW, {"New Game", 24, 92}},
+      {&menu.sbtLOAD, {"Load Game", 24, 147}},
+      {&menu.sbtScore, {"Score Tables", 24, 262}},
+      {&menu.sbtHelp, {"Help", 24, 321}},
+      {&menu.sbtABOUT, {"About", 24, 379}},
+      {&menu.sbtEXIT, {"Exit", 24, 434}},
+  };
+  for (const auto& [button, place] : buttons) {
+    SCOPED_TRACE(place.caption);
+    EXPECT_EQ(button->Caption(), place.caption);
+    EXPECT_TRUE(button->Visible());
+    // The desktop gives a press at either corner to the button.
+    EXPECT_EQ(WidgetAt(place.x, place.y), button->Widget());
+    EXPECT_EQ(WidgetAt(place.x + 128, place.y + 32), button->Widget());
+    EXPECT_NE(WidgetAt(place.x + 129, place.y + 16), button->Widget());
+    EXPECT_NE(WidgetAt(place.x + 64, place.y + 33), button->Widget());
+  }
+  EXPECT_FALSE(menu.BTNAPRAVIZAPIS.Visible());  // a developer button
+}
+
+TEST_F(MainMenuTest, ButtonsOfScreensStillToComeLeaveTheMenuAsItWas) {
+  Start();
+  for (platform::SpeedButton* button : {&Menu().sbtCampaign, &Menu().sbtNEW, &Menu().sbtLOAD, &Menu().sbtScore}) {
+    Click(*button);
+    testing::Settle();
+    EXPECT_TRUE(Menu().Visible());
+    EXPECT_TRUE(Menu().Active());
+  }
+  EXPECT_FALSE(forms->Get(FormId::F_SCEN).Visible());
+  EXPECT_EQ(forms->Tag(FormId::F_SCEN), 0);
+  EXPECT_FALSE(platform::ApplicationTerminated());
+}
+
+TEST_F(MainMenuTest, TheScreenModeCheckRunsOnlyAtTheFirstActivation) {
+  Start();
+  ASSERT_EQ(display.readings, 1);
+
+  // A modal screen over the menu closes: the menu activates again.
+  platform::Form& over = forms->Get(FormId::F_PICK);
+  over.OnClick = [&] { over.Close(); };
+  testing::Later([&] { Click(over, 5, 5); });
+  over.ShowModal();
+  EXPECT_TRUE(Menu().Active());
+
+  // A game ends and the menu shows again, as the screens that end one do it.
+  ResetGameFromMenu();
+  Menu().Hide();
+  Screens().ProcessMessages();
+  Screens().Show(FormId::F_MENI);
+  EXPECT_TRUE(Menu().Visible());
+  EXPECT_EQ(display.readings, 1);
+  EXPECT_FALSE(forms->Get(FormId::F0_KARA).Visible());
+}
+
+TEST_F(MainMenuTest, ExitEndsTheProgramAndLeavesAnUnchangedDisplayAlone) {
+  Start();
+  Click(Menu().sbtEXIT);
+  EXPECT_TRUE(platform::ApplicationTerminated());
+  EXPECT_FALSE(Menu().Visible());
+  EXPECT_TRUE(starter.runs.empty());
+}
+
+TEST_F(MainMenuTest, ExitPutsBackTheDisplayModeFoundAtStart) {
+  display.mode = {1024, 768, 16, 96};
+  Start();
+  ASSERT_EQ(starter.runs.size(), 1u);
+  EXPECT_EQ(Settings.SavedScreenMode.RestoreNeeded, 1);
+
+  Click(Menu().sbtEXIT);
+
+  ASSERT_EQ(starter.runs.size(), 2u);
+  EXPECT_EQ(starter.runs[1].arguments, (std::vector<std::string>{"/w1024", "/h768", "/b16"}));
+  EXPECT_TRUE(platform::ApplicationTerminated());
+}
+
+TEST_F(MainMenuTest, AFailedSwitchAtStartEndsTheProgramBeforeTheMenu) {
+  display.mode = {1024, 768, 24, 96};
+  starter.Script({true});
+  Start();
+  EXPECT_TRUE(platform::ApplicationTerminated());
+  EXPECT_FALSE(forms->Get(FormId::F0_KARA).Visible());
+  ASSERT_EQ(messages.messages().size(), 1u);
+  EXPECT_EQ(messages.messages()[0].substr(0, 25), " AUTOMATIC CHANGE FAILED!");
+}
+
+// The version line at the menu's place, drawn on a plain copy of the picture.
+QImage ExpectedVersionLine(int size) {
+  platform::Bitmap expected(800, 600);
+  platform::Canvas& canvas = expected.Canvas();
+  canvas.brush.colour = kMenuColour;
+  canvas.FillRect({0, 0, 800, 600});
+  canvas.font = platform::Font{.name = "ARIAL", .size = size, .colour = colours::kBlack, .bold = true};
+  canvas.brush.style = platform::BrushStyle::Clear;
+  canvas.TextOut(574, 584, "Version: 1.05.0.1");
+  return expected.Image().copy(560, 570, 240, 30);
+}
+
+TEST_F(MainMenuTest, TheVersionLineIsScaledWithTheDisplay) {
+  for (const auto& [pixelsPerInch, size] : std::vector<std::pair<int, int>>{{96, 9}, {120, 7}}) {
+    SCOPED_TRACE(pixelsPerInch);
+    Settings.SavedScreenMode = SavedScreenModeRecord{};
+    display.mode.PixelsPerInch = pixelsPerInch;
+    Start();
+    const QImage shown = Menu().Surface().copy(560, 570, 240, 30);
+    EXPECT_EQ(shown, ExpectedVersionLine(size));
+    EXPECT_NE(shown, ExpectedVersionLine(size == 9 ? 7 : 9));
+    screens.reset();
+  }
+}
+
+TEST_F(MainMenuTest, HelpOpensTheHelpPageInTheBrowser) {
+  folder.Write("help/help.htm", "<html></html>");
+  const std::string opened = folder.str() + "/opened.txt";
+  const std::string browser = folder.Write("browser.sh", "#!/bin/sh\nprintf '%s' \"$1\" > \"" + opened + "\"\n");
+  ::chmod(browser.c_str(), 0755);
+  platform::SetBrowserProgram(browser);
+  Start();
+
+  Click(Menu().sbtHelp);
+
+  ASSERT_TRUE(testing::RunUntil([&] { return std::filesystem::exists(opened) && !ReadFile(opened).empty(); }));
+  EXPECT_EQ(ReadFile(opened), folder.str() + "/help/help.htm");
+  EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(MainMenuTest, HelpWithoutItsPageSaysSo) {
+  Start();
+  Click(Menu().sbtHelp);
+  ASSERT_EQ(messages.messages().size(), 1u);
+  EXPECT_NE(messages.messages()[0].find("help.htm"), std::string::npos);
+  EXPECT_TRUE(Menu().Active());
+}
+
+TEST_F(MainMenuTest, AMissingMenuPictureIsToldOnceAndTheMenuStillWorks) {
+  std::filesystem::remove(folder.path() / "SLI/SCR/FULL/menu.bmp");
+  Start();
+  Menu().Repaint();
+  ASSERT_EQ(messages.messages().size(), 1u);
+  EXPECT_NE(messages.messages()[0].find("menu.bmp"), std::string::npos);
+  EXPECT_EQ(testing::PixelAt(testing::Grab(), 590, 447), kLogoColour);
+  Click(Menu().sbtEXIT);
+  EXPECT_TRUE(platform::ApplicationTerminated());
+}
+
+}  // namespace
+}  // namespace vantor
