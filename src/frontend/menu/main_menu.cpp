@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/content/game_files.h"
 #include "core/state/game_state.h"
 #include "frontend/menu/kind_pictures.h"
 #include "frontend/menu/pending_draw.h"
@@ -79,11 +80,11 @@ void TF_MENI::FormActivate() {
   }
 }
 
-void TF_MENI::DrawPicture(std::string_view relativePath, int x, int y, bool transparent) {
-  const std::string path = platform::ResolveGamePath(GameFolder, relativePath);
+void TF_MENI::DrawPicture(const game_files::GameFile& file, int x, int y) {
+  const std::string path = platform::ResolveGamePath(GameFolder, file.path);
   try {
     platform::Bitmap picture = platform::LoadBmp(path);
-    picture.SetTransparent(transparent);
+    picture.SetTransparent(file.key == game_files::Key::BottomLeft);
     Canvas().Draw(x, y, picture);
   } catch (const platform::FileError& error) {
     // The menu stays usable without its pictures.
@@ -93,8 +94,8 @@ void TF_MENI::DrawPicture(std::string_view relativePath, int x, int y, bool tran
 
 void TF_MENI::FormPaint() {
   // Loaded for each paint and let go after it.
-  DrawPicture("\\SLI\\SCR\\FULL\\menu.bmp", 0, 0, false);
-  DrawPicture("\\SLI\\SCR\\LABEL\\LOGO.BMP", 588, 445, true);
+  DrawPicture(game_files::kMenuBackground, 0, 0);
+  DrawPicture(game_files::kMenuLogo, 588, 445);
 
   platform::Canvas& canvas = Canvas();
   const platform::Brush brush = canvas.brush;
@@ -136,7 +137,7 @@ void TF_MENI::sbtScoreClick() {
 
 void TF_MENI::sbtHelpClick() {
   const platform::StartResult opened =
-      platform::OpenInBrowser(platform::ResolveGamePath(GameFolder, "\\help\\help.htm"));
+      platform::OpenInBrowser(platform::ResolveGamePath(GameFolder, game_files::kHelpPage.path));
   if (!opened) platform::ShowMessage(opened.Error);
 }
 

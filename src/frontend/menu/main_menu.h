@@ -5,7 +5,6 @@
 
 #include <set>
 #include <string>
-#include <string_view>
 
 #include "platform/ui/buttons.h"
 #include "platform/ui/form.h"
@@ -14,6 +13,9 @@
 namespace vantor {
 
 class FormSet;
+namespace game_files {
+struct GameFile;
+}
 
 class TF_MENI final : public platform::Form {
  public:
@@ -44,7 +46,7 @@ class TF_MENI final : public platform::Form {
   void BTNAPRAVIZAPISClick();
 
   void OpenMissionChoice(int tag);
-  void DrawPicture(std::string_view relativePath, int x, int y, bool transparent);
+  void DrawPicture(const game_files::GameFile& file, int x, int y);
 
   FormSet& forms_;
   std::set<std::string> reportedPictures_;  // a missing picture is told once

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/content/game_files.h"
 #include "core/rules/clock.h"
 #include "core/rules/screen_port.h"
 #include "core/state/game_state.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr std::int32_t kGameWidth = 800;
 constexpr std::int32_t kGameHeight = 600;
 
-constexpr std::string_view kScriptPath = "\\BIN\\AUT\\vantor.bat";
 constexpr std::string_view kNotice = "CHANGING SCREEN RESOLUTION TO 800x600....";
 constexpr std::string_view kCannotStart = "Couldnt execute the application";
 constexpr std::string_view kChangeByHand =
@@ -75,7 +75,7 @@ std::vector<std::string> ScreenModeArguments(std::int32_t width, std::int32_t he
 }
 
 bool RunScreenModeBatch(std::int32_t width, std::int32_t height, std::int32_t bits) {
-  const std::string script = platform::ResolveGamePath(GameFolder, kScriptPath);
+  const std::string script = platform::ResolveGamePath(GameFolder, game_files::kScreenModeScript.path);
   if (Start(script, ScreenModeArguments(width, height, bits))) return true;
   platform::MessageBox(kCannotStart, "Error", platform::MessageIcon::Warning);
   return false;
