@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/content/catalogue.h"
+#include "core/draw/shared_pictures.h"
 #include "core/state/game_state.h"
 #include "core/state/life_cycle.h"
 #include "frontend/menu/reset_game.h"
@@ -216,6 +217,8 @@ TEST_F(MainMenuTest, ExitEndsTheProgramAndLeavesAnUnchangedDisplayAlone) {
   EXPECT_TRUE(platform::ApplicationTerminated());
   EXPECT_FALSE(Menu().Visible());
   EXPECT_TRUE(starter.runs.empty());
+  EXPECT_EQ(CardBitmap.Width(), 0);  // the shared pictures were let go
+  EXPECT_EQ(BackBuffer.Width(), 0);
 }
 
 TEST_F(MainMenuTest, ExitPutsBackTheDisplayModeFoundAtStart) {

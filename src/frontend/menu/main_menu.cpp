@@ -3,9 +3,11 @@
 #include <string>
 
 #include "core/content/game_files.h"
+#include "core/draw/scaled_size.h"
+#include "core/draw/shared_pictures.h"
+#include "core/draw/voices.h"
 #include "core/state/game_state.h"
 #include "frontend/menu/kind_pictures.h"
-#include "frontend/menu/pending_draw.h"
 #include "frontend/start/form_set.h"
 #include "frontend/start/screen_mode.h"
 #include "platform/sys/browser.h"
@@ -151,6 +153,11 @@ void TF_MENI::sbtABOUTClick() {
 void TF_MENI::sbtEXITClick() {
   FF_PLAY_SOUND(kClickSound);
   RestoreScreenMode();
+  // The shared pictures that hold the most go before the program ends.
+  BackBuffer = platform::Bitmap();
+  CardBitmap = platform::Bitmap();
+  PortraitBitmap = platform::Bitmap();
+  CardSaveBitmap = platform::Bitmap();
   Close();
   platform::TerminateApplication();
 }
