@@ -213,6 +213,7 @@ TEST_F(MainMenuTest, TheScreenModeCheckRunsOnlyAtTheFirstActivation) {
 
 TEST_F(MainMenuTest, ExitEndsTheProgramAndLeavesAnUnchangedDisplayAlone) {
   Start();
+  ASSERT_GT(CardBitmap.Width(), 0);
   Click(Menu().sbtEXIT);
   EXPECT_TRUE(platform::ApplicationTerminated());
   EXPECT_FALSE(Menu().Visible());
