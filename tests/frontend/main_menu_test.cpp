@@ -23,6 +23,7 @@
 #include "frontend/screen_mode_fakes.h"
 #include "frontend/start/form_set.h"
 #include "frontend/start/program_start.h"
+#include "operations/dialogs/message_box.h"
 #include "platform/sys/browser.h"
 #include "platform/temp_folder.h"
 #include "platform/ui/application.h"
@@ -209,6 +210,25 @@ TEST_F(MainMenuTest, TheScreenModeCheckRunsOnlyAtTheFirstActivation) {
   EXPECT_TRUE(Menu().Visible());
   EXPECT_EQ(display.readings, 1);
   EXPECT_FALSE(forms->Get(FormId::F0_KARA).Visible());
+}
+
+TEST_F(MainMenuTest, AboutShowsTheMessageBoxOverTheMenu) {
+  Start();
+  auto& box = static_cast<TF_PORraz&>(forms->Get(FormId::F_PORraz));
+  bool shown = false;
+  std::string version;
+  testing::Later([&] {
+    shown = box.Visible() && box.Modal();
+    version = box.LB3.Caption();
+    Click(box.bt3);
+  });
+  Click(Menu().sbtABOUT);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(version, "Version: 1.05.0.1");
+  EXPECT_EQ(GameStatus.MessageRequest.MessageType, 100);
+  EXPECT_FALSE(box.Visible());
+  EXPECT_TRUE(Menu().Active());
+  EXPECT_EQ(display.readings, 1);  // closing it runs no second check
 }
 
 TEST_F(MainMenuTest, ExitEndsTheProgramAndLeavesAnUnchangedDisplayAlone) {
