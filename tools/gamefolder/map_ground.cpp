@@ -75,7 +75,7 @@ class ShapeCells {
   std::array<std::int8_t, kCells> side_{};
 };
 
-std::vector<std::uint8_t> ShapesGround(const ViewShapes& shapes) {
+GroundMap ShapesGround(const ViewShapes& shapes) {
   std::vector<ShapeCells> outlineCells;
   for (const Outline& o : shapes.outlines) {
     outlineCells.emplace_back([&](double x, double y) { return PolygonDistance(x, y, o.points); }, o.grow, o.roughness);
@@ -84,7 +84,7 @@ std::vector<std::uint8_t> ShapesGround(const ViewShapes& shapes) {
   for (const Blob& b : shapes.blobs) {
     blobCells.emplace_back([&](double x, double y) { return SegmentDistance(x, y, b.a, b.b); }, b.radius, b.roughness);
   }
-  std::vector<std::uint8_t> ground(kPixels, kWater);
+  GroundMap ground(kPixels, Ground::kWater);
   for (int y = 0; y < H; ++y) {
     for (int x = 0; x < W; ++x) {
       // The noise is worked out only for pixels near some coast.
@@ -120,7 +120,10 @@ std::vector<std::uint8_t> ShapesGround(const ViewShapes& shapes) {
           return SegmentDistance(sx, sy, b.a, b.b) - b.radius - b.roughness * noise;
         });
       }
-      ground[MapIndex(x, y)] = water ? kWater : land ? kLand : foreign ? kForeign : kWater;
+      ground[MapIndex(x, y)] = water     ? Ground::kWater
+                               : land    ? Ground::kLand
+                               : foreign ? Ground::kForeign
+                                         : Ground::kWater;
     }
   }
   return ground;
@@ -137,16 +140,16 @@ double SegmentDistance(double px, double py, Point a, Point b) {
 namespace {
 
 // The open water the game's drawings need, and the strip along the edge.
-void KeepWaterOpen(std::uint8_t view, std::vector<std::uint8_t>& ground) {
+void KeepWaterOpen(std::uint8_t view, GroundMap& ground) {
   const std::vector<Rect> boxes = OpenSeaBoxes(view);
   for (int y = 0; y < H; ++y) {
     for (int x = 0; x < W; ++x) {
-      std::uint8_t& g = ground[MapIndex(x, y)];
+      Ground& g = ground[MapIndex(x, y)];
       // Foreign land may run off the picture: no fill ever starts there.
       const bool edge = x < kEdgeMargin || y < kEdgeMargin || x >= W - kEdgeMargin || y >= H - kEdgeMargin;
-      if (edge && g == kLand) g = kWater;
+      if (edge && g == Ground::kLand) g = Ground::kWater;
       for (const Rect& box : boxes) {
-        if (Inside(Grown(box, kOpenSeaMargin), x, y)) g = kWater;
+        if (Inside(Grown(box, kOpenSeaMargin), x, y)) g = Ground::kWater;
       }
     }
   }
@@ -154,8 +157,8 @@ void KeepWaterOpen(std::uint8_t view, std::vector<std::uint8_t>& ground) {
 
 }  // namespace
 
-std::vector<std::uint8_t> GroundOf(std::uint8_t view, const ViewShapes& shapes) {
-  std::vector<std::uint8_t> ground = ShapesGround(shapes);
+GroundMap GroundOf(std::uint8_t view, const ViewShapes& shapes) {
+  GroundMap ground = ShapesGround(shapes);
   KeepWaterOpen(view, ground);
   return ground;
 }

@@ -11,10 +11,13 @@
 
 namespace vantor::gamefolder {
 
-enum Ground : std::uint8_t { kWater, kLand, kForeign };
+enum class Ground : std::uint8_t { kWater, kLand, kForeign };
 
 // One Ground a pixel, row by row.
-std::vector<std::uint8_t> GroundOf(std::uint8_t view, const ViewShapes& shapes);
+using GroundMap = std::vector<Ground>;
+
+// The view's shapes with their noisy coasts, and the water its drawings need.
+GroundMap GroundOf(std::uint8_t view, const ViewShapes& shapes);
 
 double SegmentDistance(double px, double py, Point a, Point b);
 inline Rect Grown(const Rect& r, int by) { return {r.left - by, r.top - by, r.right + by, r.bottom + by}; }

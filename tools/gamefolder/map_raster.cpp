@@ -132,11 +132,11 @@ double Rivalry(const std::vector<Site>& sites, int x, int y) {
 
 // Shares the land out: each pixel goes to the nearest site on its own land,
 // measured from a point the border noise has moved a little.
-void ShareOutLand(const ViewShapes& shapes, const std::vector<MapSeed>& seeds, const std::vector<std::uint8_t>& ground,
+void ShareOutLand(const ViewShapes& shapes, const std::vector<MapSeed>& seeds, const GroundMap& ground,
                   std::vector<std::uint8_t>& area) {
   std::vector<std::size_t> sizes;
-  const std::vector<int> land =
-      Pieces([&](std::size_t a, std::size_t b) { return ground[a] == kLand && ground[b] == kLand; }, sizes);
+  const std::vector<int> land = Pieces(
+      [&](std::size_t a, std::size_t b) { return ground[a] == Ground::kLand && ground[b] == Ground::kLand; }, sizes);
   std::vector<std::vector<Site>> sites(sizes.size());
   std::vector<bool> seeded(sizes.size(), false);
   for (const MapSeed& seed : seeds) {
@@ -152,7 +152,7 @@ void ShareOutLand(const ViewShapes& shapes, const std::vector<MapSeed>& seeds, c
   for (int y = 0; y < H; ++y) {
     for (int x = 0; x < W; ++x) {
       const std::size_t at = MapAreas::Index(x, y);
-      if (ground[at] == kForeign) area[at] = kForeignArea;
+      if (ground[at] == Ground::kForeign) area[at] = kForeignArea;
       if (land[at] < 0) continue;
       const auto piece = static_cast<std::size_t>(land[at]);
       if (!seeded[piece]) {
@@ -359,11 +359,11 @@ void Check(std::uint8_t view, const std::vector<MapSeed>& seeds, const MapAreas&
 MapAreas MapAreasOf(std::uint8_t view) {
   const ViewShapes shapes = ShapesOf(view);
   const std::vector<MapSeed> seeds = MapSeeds(view);
-  std::vector<std::uint8_t> ground = GroundOf(view, shapes);
+  GroundMap ground = GroundOf(view, shapes);
 
   for (const MapSeed& seed : seeds) {
-    ForDisc(seed.at, SeedRadius(seed, seeds), [&](int x, int y) { ground[MapAreas::Index(x, y)] = kLand; });
-    if (!seed.fills) ForCorridor(seed, seeds, [&](int x, int y) { ground[MapAreas::Index(x, y)] = kLand; });
+    ForDisc(seed.at, SeedRadius(seed, seeds), [&](int x, int y) { ground[MapAreas::Index(x, y)] = Ground::kLand; });
+    if (!seed.fills) ForCorridor(seed, seeds, [&](int x, int y) { ground[MapAreas::Index(x, y)] = Ground::kLand; });
   }
 
   MapAreas map;
