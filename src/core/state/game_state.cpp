@@ -17,6 +17,9 @@ RegionSetTable RegionSets;
 GroupTable Groups;
 GroupMoves GRR;
 EventLogTable EventLog;
+MissionTableType MissionTable;
+MissionCountsRecord MissionCounts;
+Table<ShortString<27>, 1, 5> GoalObjectNames;
 
 std::uint8_t MapClosingFlag = 0;
 std::string GameFolder;

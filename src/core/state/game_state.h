@@ -7,6 +7,7 @@
 #include "core/state/catalogue_entry.h"
 #include "core/state/data_limits.h"
 #include "core/state/groups.h"
+#include "core/state/mission_record.h"
 #include "core/state/owned_item.h"
 #include "core/state/records.h"
 #include "core/state/table.h"
@@ -22,6 +23,7 @@ using KindTableType = Table<KindEntry, 1, 10>;
 using RegionSetTable = Table<RegionSet, 151, 170>;
 using GroupTable = Table<CompetitorGroup, 1, 20>;
 using EventLogTable = Table<EventLogEntry, 0, 500>;  // entry 0's value: events recorded
+using MissionTableType = Table<MissionRecord, 1, MissionRecordCount>;
 
 extern GameStatusRecord GameStatus;
 extern tGP Settings;
@@ -38,6 +40,9 @@ extern RegionSetTable RegionSets;
 extern GroupTable Groups;
 extern GroupMoves GRR;
 extern EventLogTable EventLog;
+extern MissionTableType MissionTable;  // written once at start-up, then only read
+extern MissionCountsRecord MissionCounts;
+extern Table<ShortString<27>, 1, 5> GoalObjectNames;  // the objects of the "establish" goal; nothing fills them
 
 extern std::uint8_t MapClosingFlag;  // 1 while the program, not the player, closes the world map
 extern std::string GameFolder;       // every file path begins with it

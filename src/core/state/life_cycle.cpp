@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "core/content/catalogue.h"
+#include "core/content/missions.h"
 #include "core/content/settings_data.h"
 #include "core/content/world_tables.h"
 #include "core/state/game_state.h"
@@ -80,6 +81,7 @@ void RunStartUpSequence() {
   ClearRZT();
   ClearMoPR();
   ClearEventLog();
+  DefineMissions();
 }
 
 void ResetGameState() {
