@@ -83,8 +83,8 @@ void WriteStaffJetAndObjects(const content::MissionStaffRow& source) {
   if (filled < 15 && IsCatalogueId(source.jetRow)) {
     const CatalogueEntry& jet = RO[source.jetRow];
     // Found by name; the seats of that jet keep a renamed catalogue from giving a smaller one.
-    record.MissionEscort[filled + 1] = {
-        PickCatalogueKind(jet.Name.view(), 3, 2, 0, 0, jet.JetSeats, jet.JetSeats, 1), 0};
+    record.MissionEscort[filled + 1] = {PickCatalogueKind(jet.Name.view(), 3, 2, 0, 0, jet.JetSeats, jet.JetSeats, 1),
+                                        0};
   }
   for (int j = 1; j <= 15; ++j) {
     const content::StartObjectRow& object = source.objects[static_cast<std::size_t>(j - 1)];

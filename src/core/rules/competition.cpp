@@ -77,7 +77,8 @@ void AI22_IZBACI_PC_IDX(std::uint8_t kind, std::uint8_t subKind, std::uint8_t co
   } else if (wanted < count) {
     PickDistinctIds(static_cast<std::uint8_t>(wanted), std::span(candidates.data(), count), list);
   } else {
-    for (std::size_t i = 1; i <= wanted; ++i) list[static_cast<long long>(i)] = i <= count ? candidates[i - 1] : list[1];
+    for (std::size_t i = 1; i <= wanted; ++i)
+      list[static_cast<long long>(i)] = i <= count ? candidates[i - 1] : list[1];
   }
 }
 

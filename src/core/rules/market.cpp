@@ -138,7 +138,8 @@ bool MarketHasClass(std::uint16_t code) {
 
 std::uint8_t FindPassengerJet() {
   for (int slot = 1; slot <= MoPRCapacity; ++slot) {
-    if (MoPR[slot].CatalogueId != 0 && IsJet(MoPR[slot].Kind, MoPR[slot].SubKind)) return static_cast<std::uint8_t>(slot);
+    if (MoPR[slot].CatalogueId != 0 && IsJet(MoPR[slot].Kind, MoPR[slot].SubKind))
+      return static_cast<std::uint8_t>(slot);
   }
   return 0;
 }

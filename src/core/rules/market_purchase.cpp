@@ -47,8 +47,8 @@ void ChargeMarketPurchase(std::uint16_t row, std::uint8_t quantity) {
   if (!IsInView(row)) return;
   CatalogueEntry& offer = RZT[row];
   const std::int64_t cash = std::int64_t{GameStatus.Cash} - std::int64_t{offer.CENA} * quantity;
-  GameStatus.Cash = static_cast<std::int32_t>(
-      std::clamp<std::int64_t>(cash, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+  GameStatus.Cash = static_cast<std::int32_t>(std::clamp<std::int64_t>(cash, std::numeric_limits<std::int32_t>::min(),
+                                                                       std::numeric_limits<std::int32_t>::max()));
   offer.KOL = LessBy(offer.KOL, quantity);
 
   const int offers = std::min<int>(RZ[0].id, OfferTable::kLast);
@@ -68,9 +68,11 @@ PurchaseAnswer DeployInCountry(std::uint16_t row, std::uint8_t quantity) {
   const bool isObject = IsObjectKind(offer.CatalogueKind);
 
   if (offer.KOL == 0 || offer.KOL < quantity) return PurchaseAnswer::Silently();
-  if (isObject && objects >= BaseSlotsPerCountry) return PurchaseAnswer::WithMessage(MarketMessage::kThreeObjectsInCity);
+  if (isObject && objects >= BaseSlotsPerCountry)
+    return PurchaseAnswer::WithMessage(MarketMessage::kThreeObjectsInCity);
   if (!isObject && staff >= StaffPerCountry) return PurchaseAnswer::WithMessage(MarketMessage::kSixEmployeesInCity);
-  if (IsPersonKind(offer.CatalogueKind) && objects == 0) return PurchaseAnswer::WithMessage(MarketMessage::kObjectFirst);
+  if (IsPersonKind(offer.CatalogueKind) && objects == 0)
+    return PurchaseAnswer::WithMessage(MarketMessage::kObjectFirst);
   if (offer.CatalogueKind == 3) return PurchaseAnswer::WithMessage(MarketMessage::kNoJetInCity);
   if (std::int64_t{offer.CENA} * quantity > GameStatus.Cash)
     return PurchaseAnswer::WithMessage(MarketMessage::kNotEnoughMoney);

@@ -26,10 +26,10 @@ inline constexpr std::string_view kNoRoomForItem = "No room for another item in 
 
 struct PurchaseAnswer {
   bool Done = false;
-  std::int32_t MessageType = 0;  // refused: the message box type to show; 0 none
-  std::string Text;              // refused: the plain message to show; empty none
-  std::uint16_t Voice = 0;       // done: the catalogue row whose voice plays; 0 none
-  std::uint8_t Slot = 0;         // done: the owned-item slot of the new unit
+  std::int32_t MessageType = 0;   // refused: the message box type to show; 0 none
+  std::string Text;               // refused: the plain message to show; empty none
+  std::uint16_t Voice = 0;        // done: the catalogue row whose voice plays; 0 none
+  std::uint8_t Slot = 0;          // done: the owned-item slot of the new unit
   bool ContinentBranded = false;  // done: this purchase won the city's continent (type 18)
 
   static PurchaseAnswer Silently() { return {}; }

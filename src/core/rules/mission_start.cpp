@@ -68,7 +68,11 @@ void InstallGroupMover(GroupMover mover) { groupMover = mover; }
 bool StartCampaign(std::uint8_t row) {
   const bool isCampaign = row >= 1 && row <= MissionRecordCount && MissionTable[row].MissionId != 0 &&
                           MissionTable[row].MissionGoal == MissionGoal::kCampaign;
-  const std::uint8_t firstMission = isCampaign ? FindMissionById(MissionTable[row].CampaignMissionIds[1]) : 0;
+  if (!isCampaign) {
+    platform::ShowMessage("There is no campaign in this row: nothing was started.");
+    return false;
+  }
+  const std::uint8_t firstMission = FindMissionById(MissionTable[row].CampaignMissionIds[1]);
   if (!IsMissionRow(firstMission)) {
     platform::ShowMessage("This campaign has no first mission: nothing was started.");
     return false;
@@ -123,8 +127,9 @@ bool SC_PUNIizMSCENuG(std::uint8_t row) {
   GameStatus.MissionIndex = row;
   BuildCountryMarket(GameStatus.CurrentCountry);
 
-  GameStatus.Cash = static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      std::int64_t{record.StartCash} * 1000, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+  GameStatus.Cash = static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{record.StartCash} * 1000,
+                                                                       std::numeric_limits<std::int32_t>::min(),
+                                                                       std::numeric_limits<std::int32_t>::max()));
   GameStatus.MissionGoal = record.MissionGoal;
   GameStatus.MissionTarget = record.Target;
   GameStatus.MissionParameter = record.Parameter;
@@ -135,7 +140,8 @@ bool SC_PUNIizMSCENuG(std::uint8_t row) {
   for (int g = 1; g <= GroupCount; ++g) Groups[g] = record.GroupTemplates[g];
   if (groupMover != nullptr) {
     groupMover(1);
-  } else if (std::any_of(Groups.begin(), Groups.end(), [](const CompetitorGroup& group) { return group.Leader != 0; })) {
+  } else if (std::any_of(Groups.begin(), Groups.end(),
+                         [](const CompetitorGroup& group) { return group.Leader != 0; })) {
     platform::ShowMessage("The competitor groups cannot move: they stay where the mission puts them.");
   }
   FillGroupStacks();

@@ -15,7 +15,9 @@ std::string Cut(std::string text, std::size_t length) {
   return text;
 }
 
-std::string Money(std::uint16_t thousands) { return FF_FORMAT_MONEY(static_cast<std::int32_t>(thousands) * 1000).str(); }
+std::string Money(std::uint16_t thousands) {
+  return FF_FORMAT_MONEY(static_cast<std::int32_t>(thousands) * 1000).str();
+}
 
 // A target outside its table names nothing.
 std::string_view CatalogueName(std::uint16_t row) {

@@ -36,7 +36,7 @@ struct StartObjectEntry {
 };
 
 struct BrandPresetEntry {
-  std::uint16_t Area = 0;  // 0 = empty; a country, a region set or a continent
+  std::uint16_t Area = 0;   // 0 = empty; a country, a region set or a continent
   std::int16_t Centre = 0;  // read as signed 8-bit
   std::int16_t Spread = 0;
 };
@@ -49,7 +49,7 @@ struct MissionRecord {
   std::uint16_t Target = 0;
   std::uint16_t Parameter = 0;
   Table<std::uint16_t, 1, 3> Deadlines;  // "Major Victory", "Victory", "Draw"; first 0 = untimed
-  std::int32_t StartCash = 0;  // thousands of dollars
+  std::int32_t StartCash = 0;            // thousands of dollars
   std::uint8_t StartLocation = 0;
   Table<MissionEscortEntry, 1, 15> MissionEscort;
   Table<StartObjectEntry, 1, 15> StartObjects;

@@ -50,8 +50,8 @@ std::uint8_t OtherCountryOfContinent(std::uint8_t location) {
         FF_IZBACI_ZEMLJUizOBLASTkont(static_cast<std::uint8_t>(200 + continent), 0, 0, 0, 0).Country;
     if (country != 0 && country != location) return country;
   }
-  const std::uint8_t first = FirstCountry(
-      [&](std::uint8_t c) { return c != location && (continent == 0 || zm[c].Continent == continent); });
+  const std::uint8_t first =
+      FirstCountry([&](std::uint8_t c) { return c != location && (continent == 0 || zm[c].Continent == continent); });
   return first != 0 ? first : location;
 }
 
