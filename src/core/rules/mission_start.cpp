@@ -68,7 +68,11 @@ void InstallGroupMover(GroupMover mover) { groupMover = mover; }
 bool StartCampaign(std::uint8_t row) {
   const bool isCampaign = row >= 1 && row <= MissionRecordCount && MissionTable[row].MissionId != 0 &&
                           MissionTable[row].MissionGoal == MissionGoal::kCampaign;
-  const std::uint8_t firstMission = isCampaign ? FindMissionById(MissionTable[row].CampaignMissionIds[1]) : 0;
+  if (!isCampaign) {
+    platform::ShowMessage("There is no campaign in this row: nothing was started.");
+    return false;
+  }
+  const std::uint8_t firstMission = FindMissionById(MissionTable[row].CampaignMissionIds[1]);
   if (!IsMissionRow(firstMission)) {
     platform::ShowMessage("This campaign has no first mission: nothing was started.");
     return false;
