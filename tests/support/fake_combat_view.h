@@ -48,6 +48,7 @@ class FakeCombatView final : public CombatView {
   void MoveCard(const UnitCard& card, ScreenPoint from, ScreenPoint to, int step, std::uint8_t leaving) override {
     Record({.what = "move", .card = card, .from = from, .to = to, .a = step, .b = leaving});
   }
+  void LiftCard(ScreenPoint at) override { Record({.what = "lift", .to = at}); }
   void AnimateCardHit(const UnitCard& card, ScreenPoint at, int effectRow, int frameMs) override {
     Record({.what = "hit", .card = card, .to = at, .a = effectRow, .b = frameMs});
   }

@@ -11,6 +11,7 @@ class NoCombatView final : public CombatView {
   void DrawFieldBackground(std::uint8_t, ScreenPoint) override {}
   void DrawFieldFrame(std::uint8_t, ScreenPoint) override {}
   void MoveCard(const UnitCard&, ScreenPoint, ScreenPoint, int, std::uint8_t) override {}
+  void LiftCard(ScreenPoint) override {}
   void AnimateCardHit(const UnitCard&, ScreenPoint, int, int) override {}
   void AnimateHqHit(std::uint8_t, int) override {}
   void DrawHqNumber(std::uint8_t) override {}

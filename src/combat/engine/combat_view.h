@@ -40,14 +40,18 @@ class CombatView {
   // The frame around a field's card square: colour 1 green, else red.
   virtual void DrawFieldFrame(std::uint8_t colour, ScreenPoint at) = 0;
 
-  // Slides a card from one point to another, `step` pixels a step. The place
-  // the card leaves shows the background of field `leaving` (1..18), or with 0
-  // what lay under the card when its previous slide ended.
+  // Slides a card from one point to another, `step` pixels a step; the card
+  // stays drawn at `to`. The place it leaves shows the background of field
+  // `leaving` (1..18), or with 0 what lay under the card that an earlier
+  // slide left at `from`.
   virtual void MoveCard(const UnitCard& card, ScreenPoint from, ScreenPoint to, int step, std::uint8_t leaving) = 0;
+  // Takes away the card that a slide left at `at`: what lay under it shows again.
+  virtual void LiftCard(ScreenPoint at) = 0;
   // Six frames of hit-effect row `effectRow` on the card at `at`, `frameMs` apart.
   virtual void AnimateCardHit(const UnitCard& card, ScreenPoint at, int effectRow, int frameMs) = 0;
   // Six frames of hit-effect row `effectRow` on the struck side's headquarters
-  // picture (side 1 the player's), then both panels drawn again.
+  // picture (side 1 the player's), then both panels drawn again. The
+  // striker's voice is played just before.
   virtual void AnimateHqHit(std::uint8_t struckSide, int effectRow) = 0;
   // One side's headquarters strength, from BattleSetup.
   virtual void DrawHqNumber(std::uint8_t side) = 0;
