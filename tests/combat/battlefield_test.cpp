@@ -1,11 +1,12 @@
 // The battlefield's fields, the forward step and the routines that move units.
 
+#include "combat/engine/battlefield.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
 #include "battlefield_world.h"
-#include "combat/engine/battlefield.h"
 
 namespace vantor::testing {
 namespace {
@@ -40,8 +41,7 @@ TEST_P(FieldPositionTest, AsTheScreenLaysThemOut) {
 INSTANTIATE_TEST_SUITE_P(Grid, FieldPositionTest,
                          ::testing::Values(PositionCase{{1, 2, 1}, 56, 31, 7}, PositionCase{{1, 2, 2}, 82, 156, 8},
                                            PositionCase{{1, 1, 3}, 167, 281, 6}, PositionCase{{1, 0, 2}, 304, 156, 2},
-                                           PositionCase{{2, 0, 1}, 446, 31, 10},
-                                           PositionCase{{2, 0, 2}, 420, 156, 11},
+                                           PositionCase{{2, 0, 1}, 446, 31, 10}, PositionCase{{2, 0, 2}, 420, 156, 11},
                                            PositionCase{{2, 1, 2}, 531, 156, 14},
                                            PositionCase{{2, 2, 3}, 668, 281, 18}));
 
@@ -67,8 +67,7 @@ TEST_P(ForwardStepTest, ThePlayerMovesRightTheEnemyLeft) {
 INSTANTIATE_TEST_SUITE_P(Steps, ForwardStepTest,
                          ::testing::Values(StepCase{1, 1, 2, 1, 1}, StepCase{1, 1, 1, 1, 0}, StepCase{1, 1, 0, 2, 0},
                                            StepCase{1, 2, 0, 2, 1}, StepCase{1, 2, 2, 2, 3}, StepCase{2, 2, 2, 2, 1},
-                                           StepCase{2, 2, 0, 1, 0}, StepCase{2, 1, 1, 1, 2},
-                                           StepCase{2, 1, 2, 1, 3}));
+                                           StepCase{2, 2, 0, 1, 0}, StepCase{2, 1, 1, 1, 2}, StepCase{2, 1, 2, 1, 3}));
 
 TEST_F(BattlefieldWorld, TheMostAdvancedUnitOfASideActs) {
   PlayerUnit({1, 2, 1}, Row(950, 2, 2, 5), 5);

@@ -27,7 +27,9 @@ struct MissionCheckCall {
   friend bool operator==(const MissionCheckCall&, const MissionCheckCall&) = default;
 };
 inline std::vector<MissionCheckCall> missionChecks;
-inline void RecordMissionCheck(std::uint16_t unitId, std::uint16_t action) { missionChecks.push_back({unitId, action}); }
+inline void RecordMissionCheck(std::uint16_t unitId, std::uint16_t action) {
+  missionChecks.push_back({unitId, action});
+}
 
 class BattlefieldWorld : public StartedWorld {
  protected:

@@ -1,6 +1,8 @@
 // The enemy's army on the battlefield: its experience, its formations for
 // every army size, and its reordering before it moves.
 
+#include "combat/ai/enemy_ai.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -10,7 +12,6 @@
 #include <string>
 
 #include "battlefield_world.h"
-#include "combat/ai/enemy_ai.h"
 
 namespace vantor::testing {
 namespace {
@@ -65,15 +66,16 @@ TEST_P(FormationTest, EveryVariantOfTheArmysSizeAndNoOther) {
   EXPECT_EQ(seen, GetParam().layouts);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ArmySizes, FormationTest,
-    ::testing::Values(FormationCase{1, {"010/000/000"}}, FormationCase{2, {"101/000/000", "110/000/000"}},
-                      FormationCase{3, {"111/000/000", "010/101/000"}},
-                      FormationCase{4, {"111/010/000", "010/111/000", "111/000/010"}},
-                      FormationCase{5, {"111/101/000", "101/111/000", "111/000/101"}},
-                      FormationCase{6, {"111/111/000", "111/010/101", "010/101/111"}},
-                      FormationCase{7, {"111/101/101", "010/111/111"}},
-                      FormationCase{8, {"111/101/111", "111/111/101"}}, FormationCase{9, {"111/111/111"}}));
+INSTANTIATE_TEST_SUITE_P(ArmySizes, FormationTest,
+                         ::testing::Values(FormationCase{1, {"010/000/000"}},
+                                           FormationCase{2, {"101/000/000", "110/000/000"}},
+                                           FormationCase{3, {"111/000/000", "010/101/000"}},
+                                           FormationCase{4, {"111/010/000", "010/111/000", "111/000/010"}},
+                                           FormationCase{5, {"111/101/000", "101/111/000", "111/000/101"}},
+                                           FormationCase{6, {"111/111/000", "111/010/101", "010/101/111"}},
+                                           FormationCase{7, {"111/101/101", "010/111/111"}},
+                                           FormationCase{8, {"111/101/111", "111/111/101"}},
+                                           FormationCase{9, {"111/111/111"}}));
 
 TEST_F(EnemyArmyTest, AnArmyOfTwoTakesEitherFormationAboutEquallyOften) {
   Army(2);
@@ -224,7 +226,7 @@ TEST_F(RepositionTest, UnitsWithinAPointOfEachOtherStay) {
 
 TEST_F(RepositionTest, APlayerLeadInTheEnemysMiddleRowComesFirst) {
   PlayerUnit({1, 0, 1}, Row(950, 2, 2, 15), 15);
-  PlayerUnit({2, 1, 2}, Row(951, 2, 2, 2), 2);  // advanced deep into the enemy's half
+  PlayerUnit({2, 1, 2}, Row(951, 2, 2, 2), 2);        // advanced deep into the enemy's half
   Battlefield[2][0][2].Colour = FieldColour::kGreen;  // the fields it took on its way
   Battlefield[2][1][2].Colour = FieldColour::kGreen;
   EnemyUnit({2, 2, 2}, Row(960, 2, 2, 3), 3);

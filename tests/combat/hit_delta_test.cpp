@@ -39,21 +39,23 @@ INSTANTIATE_TEST_SUITE_P(Edges, ExtraChanceTest,
                                            Band{80, 33}, Band{89, 33}, Band{90, 20}, Band{2009, 20}, Band{2010, 0}));
 
 class WeakerAttackerTest : public ::testing::TestWithParam<Band> {};
-TEST_P(WeakerAttackerTest, ChanceOfAPoint) { EXPECT_EQ(HitChanceOfWeakerAttacker(GetParam().diff), GetParam().expected); }
+TEST_P(WeakerAttackerTest, ChanceOfAPoint) {
+  EXPECT_EQ(HitChanceOfWeakerAttacker(GetParam().diff), GetParam().expected);
+}
 INSTANTIATE_TEST_SUITE_P(Edges, WeakerAttackerTest,
                          ::testing::Values(Band{0, 55}, Band{-9, 55}, Band{-10, 45}, Band{-19, 45}, Band{-20, 35},
-                                           Band{-29, 35}, Band{-30, 25}, Band{-39, 25}, Band{-40, 10},
-                                           Band{-900, 10}, Band{-901, 0}));
+                                           Band{-29, 35}, Band{-30, 25}, Band{-39, 25}, Band{-40, 10}, Band{-900, 10},
+                                           Band{-901, 0}));
 
 class TakeoverChanceTest : public ::testing::TestWithParam<Band> {};
 TEST_P(TakeoverChanceTest, ByTheDifference) { EXPECT_EQ(TakeoverChance(GetParam().diff), GetParam().expected); }
 INSTANTIATE_TEST_SUITE_P(Edges, TakeoverChanceTest,
                          ::testing::Values(Band{-901, 0}, Band{-900, 8}, Band{-50, 8}, Band{-49, 11}, Band{-40, 11},
-                                           Band{-39, 14}, Band{-30, 14}, Band{-29, 16}, Band{-20, 16},
-                                           Band{-19, 18}, Band{-10, 18}, Band{-9, 20}, Band{-5, 20}, Band{-4, 23},
-                                           Band{5, 23}, Band{6, 26}, Band{10, 26}, Band{11, 29}, Band{20, 29},
-                                           Band{21, 32}, Band{30, 32}, Band{31, 35}, Band{40, 35}, Band{41, 39},
-                                           Band{50, 39}, Band{51, 43}, Band{900, 43}, Band{901, 0}));
+                                           Band{-39, 14}, Band{-30, 14}, Band{-29, 16}, Band{-20, 16}, Band{-19, 18},
+                                           Band{-10, 18}, Band{-9, 20}, Band{-5, 20}, Band{-4, 23}, Band{5, 23},
+                                           Band{6, 26}, Band{10, 26}, Band{11, 29}, Band{20, 29}, Band{21, 32},
+                                           Band{30, 32}, Band{31, 35}, Band{40, 35}, Band{41, 39}, Band{50, 39},
+                                           Band{51, 43}, Band{900, 43}, Band{901, 0}));
 
 TEST(HitRatioTest, SparesAPointFrom150To300Percent) {
   EXPECT_FALSE(HitRatioSparesAPoint(149, 100));
