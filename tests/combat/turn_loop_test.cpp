@@ -31,8 +31,8 @@ class TurnLoopTest : public BattlefieldWorld {
   // Hours since the contest began.
   int HoursPlayed() const { return (GameStatus.GameClock.Day - 3) * 24 + GameStatus.GameClock.Hour - 10; }
 
-  // One strong unit each, in different lanes, so that they never meet.
-  void TwoUnitsApart() {
+  // One strong unit each, in different lanes.
+  void OneUnitEach() {
     PlayerUnit({1, 0, 1}, Row(950, 2, 2, 50), 50);
     EnemyUnit({2, 0, 3}, Row(960, 2, 2, 50), 50);
     BattleSetup.CombatSide[1].HqStrength = 20;
@@ -41,25 +41,43 @@ class TurnLoopTest : public BattlefieldWorld {
 };
 
 TEST_F(TurnLoopTest, TenTurnsWithoutADecisionEndInADraw) {
-  TwoUnitsApart();
+  // Each side has walked through the other's half in its own lane and strikes
+  // the headquarters every turn; the enemy has no red field left to reorder to.
+  PlayerUnit({2, 2, 1}, Row(950, 2, 2, 5), 5);
+  for (std::uint8_t depth = 0; depth <= 2; ++depth) {
+    Battlefield[2][depth][1].Colour = FieldColour::kGreen;
+    Battlefield[1][depth][3].Colour = FieldColour::kRed;
+  }
+  EnemyUnit({1, 2, 3}, Row(960, 2, 2, 5), 5);
+  BattleSetup.CombatSide[1].HqStrength = 30;
+  BattleSetup.CombatSide[2].HqStrength = 25;
   EXPECT_EQ(FightToTheEnd(), 10);
-  // Three steps to the far back row, then a blow in each of the last seven turns.
-  EXPECT_EQ(BattleSetup.CombatSide[1].HqStrength, 13);
-  EXPECT_EQ(BattleSetup.CombatSide[2].HqStrength, 13);
+  EXPECT_EQ(BattleSetup.CombatSide[1].HqStrength, 20);
+  EXPECT_EQ(BattleSetup.CombatSide[2].HqStrength, 15);
   EXPECT_EQ(BattleSetup.CombatResult, 0);
   EXPECT_EQ(BattleSetup.Turn, 11);
   EXPECT_THAT(view_.MessageTypes(), ElementsAre(115));
   EXPECT_EQ(view_.closes, 1);
-  EXPECT_EQ(MoPR[0].Strength[2], 13);  // the headquarters damage stays with the character
+  EXPECT_EQ(MoPR[0].Strength[2], 20);  // the headquarters damage stays with the character
   EXPECT_EQ(HoursPlayed(), 20);        // a fashion show takes two hours a turn
   EXPECT_EQ(view_.Count("turn"), 10);
+}
+
+TEST_F(TurnLoopTest, AgainstNoEnemyTheTurnsGoByAtOnceAndTheHeadquartersIsStruck) {
+  PlayerUnit({1, 0, 1}, Row(950, 2, 2, 5), 5);
+  BattleSetup.CombatSide[2].HqStrength = 20;
+  EXPECT_EQ(FightToTheEnd(), 1);
+  // Three steps to the enemy's back row, then a blow in each of the last seven turns.
+  EXPECT_EQ(BattleSetup.CombatSide[2].HqStrength, 13);
+  EXPECT_EQ(Battlefield[2][2][1].UnitId, 950);
+  EXPECT_THAT(view_.MessageTypes(), ElementsAre(115));
 }
 
 TEST_F(TurnLoopTest, ABusinessContestTakesAnHourATurn) {
   BattleSetup.CombatCode = 51;
   BattleSetup.CombatKind = 5;
   BattleSetup.EnemyFirst = 1;
-  TwoUnitsApart();
+  OneUnitEach();
   BattleSetup.CombatSide[2].HqStrength = 20;
   PlayCombatTurn();
   PlayCombatTurn();
@@ -71,7 +89,7 @@ TEST_F(TurnLoopTest, AnAttackingEnemyMovesFirstAndReordersBeforeIt) {
   BattleSetup.CombatCode = 221;
   BattleSetup.GroupIndex = 5;
   BattleSetup.EnemyFirst = 1;
-  TwoUnitsApart();
+  OneUnitEach();
   PlayCombatTurn();
   ASSERT_GE(view_.Count("move"), 2);
   EXPECT_EQ(view_.calls[0].what, "move");
@@ -79,7 +97,7 @@ TEST_F(TurnLoopTest, AnAttackingEnemyMovesFirstAndReordersBeforeIt) {
 }
 
 TEST_F(TurnLoopTest, ThePlayerMovesFirstWhenHeStartedTheContest) {
-  TwoUnitsApart();
+  OneUnitEach();
   PlayCombatTurn();
   EXPECT_EQ(view_.calls[0].card.unitId, 950);
 }
@@ -117,7 +135,8 @@ TEST_F(TurnLoopTest, AResultInTheTenthTurnEndsTheContestWithoutTheLastTurnMessag
   BattleSetup.Turn = 10;
   BattleSetup.CombatSide[1].HqStrength = 1;
   PlayerUnit({1, 0, 1}, Row(950, 2, 2, 5), 5);
-  EnemyUnit({1, 2, 2}, Row(960, 2, 2, 5), 5);
+  EnemyUnit({1, 2, 1}, Row(960, 2, 2, 5), 5);  // at the player's back row, which it made red
+  Battlefield[1][2][1].Colour = FieldColour::kRed;
   PlayCombatTurn();
   EXPECT_EQ(BattleSetup.CombatResult, CombatResultCode::kLost);
   EXPECT_THAT(view_.MessageTypes(), Not(Contains(115)));
@@ -130,7 +149,7 @@ TEST_F(TurnLoopTest, AGroupThatIsNotAggressiveLeavesTheCityAfterTheLastTurn) {
   Groups[5].Leader = 41;
   Groups[5].CombatKind = 2;
   Groups[5].Location = kContestCountry;
-  TwoUnitsApart();
+  OneUnitEach();
   FightToTheEnd();
   EXPECT_THAT(view_.MessageTypes(), ElementsAre(115, 110));
   EXPECT_NE(Groups[5].Location, kContestCountry);
@@ -154,7 +173,7 @@ TEST_F(TurnLoopTest, AnEnemyThatGivesUpLeavesTheBattlefieldBeforeTheMessage) {
 }
 
 TEST_F(TurnLoopTest, APressWhileATurnIsPlayedIsDropped) {
-  TwoUnitsApart();
+  OneUnitEach();
   view_.onRepaint = [] { PlayCombatTurn(); };
   PlayCombatTurn();
   EXPECT_EQ(BattleSetup.Turn, 2);
