@@ -240,6 +240,20 @@ TEST_F(RepositionTest, APlayerLeadInTheEnemysMiddleRowComesFirst) {
   EXPECT_EQ(Battlefield[2][0][1].UnitId, 961);
 }
 
+TEST_F(RepositionTest, TheExchangeSortCanReorderEqualUnits) {
+  // a and b are equal; putting c first moves a behind b.
+  PlayerUnit({1, 0, 1}, Row(950, 2, 2, 20), 20);
+  PlayerUnit({1, 0, 2}, Row(951, 2, 2, 15), 15);
+  PlayerUnit({1, 0, 3}, Row(952, 2, 2, 10), 10);
+  EnemyUnit({2, 1, 1}, Row(960, 2, 2, 5), 5);  // a
+  EnemyUnit({2, 1, 2}, Row(961, 2, 2, 5), 5);  // b
+  EnemyUnit({2, 1, 3}, Row(962, 2, 2, 7), 7);  // c
+  RepositionEnemy();
+  EXPECT_EQ(Battlefield[2][0][1].UnitId, 962);
+  EXPECT_EQ(Battlefield[2][0][2].UnitId, 961);
+  EXPECT_EQ(Battlefield[2][0][3].UnitId, 960);
+}
+
 TEST_F(RepositionTest, EachUnitMovesAtMostOnce) {
   // The strongest unit stands at the front of the lane that the second
   // strongest is sent to: after the first exchange the second exchange would
