@@ -96,9 +96,8 @@ void Header(Canvas& canvas, const DailyReportContent& report) {
 }
 
 // Loaded for each painting and freed after it. A missing picture is named
-// once a run; the report is painted without it.
-void DollarPicture(Canvas& canvas, int x, int y) {
-  static bool reported = false;
+// once, not on every repaint; the report is painted without it.
+void DollarPicture(Canvas& canvas, int x, int y, bool& reported) {
   try {
     const platform::Bitmap picture = platform::LoadBmp(platform::ResolveGamePath(GameFolder, kDollarPicture));
     canvas.Draw(x, y, picture);
@@ -109,7 +108,8 @@ void DollarPicture(Canvas& canvas, int x, int y) {
   }
 }
 
-void TableOf(Canvas& canvas, const DailyReportTable& table, bool stores, const DailyReportContent& report) {
+void TableOf(Canvas& canvas, const DailyReportTable& table, bool stores, const DailyReportContent& report,
+             bool& pictureReported) {
   const int x = table.x;
   const int E = table.end;
   UseFont(canvas, 10, kNavy, true);
@@ -137,7 +137,7 @@ void TableOf(Canvas& canvas, const DailyReportTable& table, bool stores, const D
 
   const int y = table.totalsY;
   if (stores) {
-    DollarPicture(canvas, E - 199, y + 5);
+    DollarPicture(canvas, E - 199, y + 5, pictureReported);
     UseFont(canvas, 8, kBlack, false);
     Text(canvas, E - 160, y + 4, "Total per day:");
     UseFont(canvas, 8, kGreen, true);
@@ -183,8 +183,8 @@ void TF_noviDan::FormPaint() {
   Objective(canvas, report);
   TimeLeft(canvas, report);
   Header(canvas, report);
-  TableOf(canvas, report.stores, true, report);
-  TableOf(canvas, report.factories, false, report);
+  TableOf(canvas, report.stores, true, report, pictureReported_);
+  TableOf(canvas, report.factories, false, report, pictureReported_);
   Competition(canvas, report);
   canvas.pen = pen;
   canvas.brush = brush;

@@ -18,6 +18,8 @@ class TF_noviDan : public platform::Form {
 
  private:
   void FormShow();
+
+  bool pictureReported_ = false;
 };
 
 }  // namespace vantor
