@@ -19,6 +19,7 @@ GroupMoves GRR;
 EventLogTable EventLog;
 MissionTableType MissionTable;
 MissionCountsRecord MissionCounts;
+ClickStripTable ClickStrips = kInitialClickStrips;
 Table<ShortString<27>, 1, 5> GoalObjectNames;
 
 std::uint8_t MapClosingFlag = 0;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/state/catalogue_entry.h"
+#include "core/state/click_strip.h"
 #include "core/state/data_limits.h"
 #include "core/state/groups.h"
 #include "core/state/mission_record.h"
@@ -42,6 +43,7 @@ extern GroupMoves GRR;
 extern EventLogTable EventLog;
 extern MissionTableType MissionTable;  // written once at start-up, then only read
 extern MissionCountsRecord MissionCounts;
+extern ClickStripTable ClickStrips;  // not saved; each strip keeps its last registration
 extern Table<ShortString<27>, 1, 5> GoalObjectNames;  // the objects of the "establish" goal; nothing fills them
 
 extern std::uint8_t MapClosingFlag;  // 1 while the program, not the player, closes the world map

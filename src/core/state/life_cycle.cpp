@@ -7,6 +7,7 @@
 #include "core/content/missions.h"
 #include "core/content/settings_data.h"
 #include "core/content/world_tables.h"
+#include "core/draw/load_pictures.h"
 #include "core/state/game_state.h"
 
 namespace vantor {
@@ -74,6 +75,7 @@ void RunStartUpSequence() {
   BuildCatalogue();
   DeriveCatalogueValues();
   ClearCountryState();
+  LoadSharedPictures();
   FillRegionSets();
   PlacePersons();
   ClearMRO();
