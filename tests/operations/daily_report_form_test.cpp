@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/content/catalogue.h"
+#include "core/draw/shown_once.h"
 #include "core/rules/location_picker.h"
 #include "core/rules/screen_port.h"
 #include "core/state/game_state.h"
@@ -49,6 +50,7 @@ class DailyReportFormTest : public testing::ScreenTest {
     GameStatus.CurrentCountry = kMexico;
     GameStatus.Cash = 1000;
     gameFolder_ = GameFolder;
+    ForgetShownMessages();
     WithDollarPicture();
   }
   void TearDown() override {
@@ -205,7 +207,8 @@ TEST_F(DailyReportFormTest, AMissingPictureIsNamedOnceAndTheReportIsPaintedWitho
   testing::MessageRecorder messages;
   Object(1, 8, kMexico, 30);
   ShowReport(0, [this] { report_.Repaint(); });
-  ASSERT_EQ(messages.messages().size(), 1u);
+  ShowReport(0);
+  ASSERT_EQ(messages.messages().size(), 1u) << "named once, however often the report is painted";
   EXPECT_THAT(messages.messages()[0], ::testing::HasSubstr("GREENdolarM.BMP"));
   const int y = BuildDailyReport().stores.totalsY;
   EXPECT_TRUE(Holds({495 - 80, y + 4, 495, y + 18}, kGreen)) << "the total profit after the picture";

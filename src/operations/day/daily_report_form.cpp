@@ -1,15 +1,13 @@
 #include "operations/day/daily_report_form.h"
 
-#include <cmath>
 #include <string>
 #include <string_view>
 
-#include "core/state/game_state.h"
+#include "core/content/game_files.h"
+#include "core/draw/picture_files.h"
+#include "core/draw/scaled_size.h"
+#include "core/state/data_limits.h"
 #include "operations/day/daily_report.h"
-#include "platform/sys/game_path.h"
-#include "platform/sys/plain_message.h"
-#include "platform/ui/bitmap.h"
-#include "platform/ui/picture.h"
 
 namespace vantor {
 namespace {
@@ -23,18 +21,14 @@ constexpr Colour kNavy = colours::kNavy;
 constexpr Colour kGreen = Rgb(0, 128, 0);
 constexpr Colour kGrey = colours::kGrey;
 constexpr Colour kBlack = colours::kBlack;
-constexpr std::string_view kDollarPicture = "\\SLI\\SCR\\LOV\\GREENdolarM.BMP";
 
 constexpr int kObjectiveY = 314;
 constexpr int kTimeY = 332;
 constexpr int kTextX = 128;
 
-// Scaled size n: Round(DisplayScale x n), halves to even.
-int Scaled(int n) { return static_cast<int>(std::nearbyint(Settings.DisplayScale * n)); }
-
 void UseFont(Canvas& canvas, int size, Colour colour, bool bold) {
   canvas.font.name = "ARIAL";
-  canvas.font.size = Scaled(size);
+  canvas.font.size = ScaledSize(size);
   canvas.font.pixels = 0;
   canvas.font.colour = colour;
   canvas.font.bold = bold;
@@ -95,21 +89,7 @@ void Header(Canvas& canvas, const DailyReportContent& report) {
   Line(canvas, 1, kBlack, {0, 25}, {kWidth, 25});
 }
 
-// Loaded for each painting and freed after it. A missing picture is named
-// once, not on every repaint; the report is painted without it.
-void DollarPicture(Canvas& canvas, int x, int y, bool& reported) {
-  try {
-    const platform::Bitmap picture = platform::LoadBmp(platform::ResolveGamePath(GameFolder, kDollarPicture));
-    canvas.Draw(x, y, picture);
-  } catch (const platform::FileError& error) {
-    if (reported) return;
-    reported = true;
-    platform::ShowMessage(error.what());
-  }
-}
-
-void TableOf(Canvas& canvas, const DailyReportTable& table, bool stores, const DailyReportContent& report,
-             bool& pictureReported) {
+void TableOf(Canvas& canvas, const DailyReportTable& table, bool stores, const DailyReportContent& report) {
   const int x = table.x;
   const int E = table.end;
   UseFont(canvas, 10, kNavy, true);
@@ -137,7 +117,8 @@ void TableOf(Canvas& canvas, const DailyReportTable& table, bool stores, const D
 
   const int y = table.totalsY;
   if (stores) {
-    DollarPicture(canvas, E - 199, y + 5, pictureReported);
+    // Read for each painting; a missing file is named once and the report goes on without it.
+    DrawGamePicture(canvas, E - 199, y + 5, game_files::kGreenDollar.path);
     UseFont(canvas, 8, kBlack, false);
     Text(canvas, E - 160, y + 4, "Total per day:");
     UseFont(canvas, 8, kGreen, true);
@@ -183,8 +164,8 @@ void TF_noviDan::FormPaint() {
   Objective(canvas, report);
   TimeLeft(canvas, report);
   Header(canvas, report);
-  TableOf(canvas, report.stores, true, report, pictureReported_);
-  TableOf(canvas, report.factories, false, report, pictureReported_);
+  TableOf(canvas, report.stores, true, report);
+  TableOf(canvas, report.factories, false, report);
   Competition(canvas, report);
   canvas.pen = pen;
   canvas.brush = brush;

@@ -18,8 +18,6 @@ class TF_noviDan : public platform::Form {
 
  private:
   void FormShow();
-
-  bool pictureReported_ = false;
 };
 
 }  // namespace vantor
