@@ -1,0 +1,104 @@
+#include "core/draw/status_panel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/content/game_files.h"
+#include "core/draw/canvas_keeper.h"
+#include "core/draw/card_rules.h"
+#include "core/draw/draw_support.h"
+#include "core/draw/info_cards.h"
+#include "core/draw/palette.h"
+#include "core/draw/picture_files.h"
+#include "core/draw/scaled_size.h"
+#include "core/draw/shared_pictures.h"
+#include "core/draw/time_panel.h"
+#include "core/draw/widgets.h"
+#include "core/rules/money.h"
+#include "core/state/game_state.h"
+
+namespace vantor {
+namespace {
+
+using platform::BrushStyle;
+
+void DrawCharacterPicture(platform::Canvas& canvas) {
+  const std::optional<platform::JpegPicture> picture = LoadCataloguePicture(MoPR[0].CatalogueId);
+  if (!picture) return;
+  const std::optional<platform::Bitmap> bitmap = DecodePicture(*picture, CardPictureDenominator(picture->Width()));
+  if (!bitmap) return;
+  const platform::Point at = CharacterPicturePlace(bitmap->Width(), bitmap->Height());
+  canvas.Draw(at.x, at.y, *bitmap);
+}
+
+// Navy one pixel right and down, then yellow.
+void NameLine(platform::Canvas& canvas, int x, int y, std::string_view text) {
+  canvas.font.colour = colours::kNavy;
+  canvas.TextOut(x + 1, y + 1, text);
+  canvas.font.colour = colours::kYellow;
+  canvas.TextOut(x, y, text);
+}
+
+void DrawTotals(platform::Canvas& canvas, const StatusTotals& day) {
+  canvas.brush = {palette::kSilver, BrushStyle::Solid};
+  canvas.FillRect({614, 564, 814, 598});
+  SetFont(canvas, "ARIAL", ScaledSize(8), Settings.KindColours[7].Background, true);
+  canvas.brush.style = BrushStyle::Clear;
+  canvas.TextOut(616, 566, "Production:");
+  canvas.TextOut(616, 577, std::to_string(day.totals.Production) + " units");
+  canvas.font.colour = Settings.KindColours[8].Background;
+  canvas.TextOut(688, 566, "Sales:");
+  canvas.TextOut(688, 577, std::to_string(day.totals.Sales) + " units");
+  canvas.TextOut(752, 566, "Profit:");
+  canvas.TextOut(752, 577, FF_FORMAT_MONEY(day.totals.Profit));
+  if (day.factoryHint) FF_DRAW_BUILD_FACTORY_HINT(canvas, 0, 616, 586);
+}
+
+}  // namespace
+
+platform::Point CharacterPicturePlace(int width, int height) {
+  return {746 + (50 - width) / 2, 469 + (50 - height) / 2};
+}
+
+int StatusLevelIndex() { return std::min<int>(MoPR[0].Level, MaxLevelPicture); }
+
+StatusTotals StatusPanelTotals() {
+  StatusTotals day;
+  day.totals = FF_DAILY_TOTALS();
+  day.factoryHint = day.totals.Production < day.totals.Sales;
+  return day;
+}
+
+void FF_DRAW_STATUS_PANEL(platform::Canvas& canvas, int /*x*/, int /*y*/, int /*flag1*/, int /*flag2*/) {
+  const BrushKeeper keep(canvas);
+  if (std::optional<platform::Bitmap> frame = LoadGamePicture(game_files::kStatusPanelFrame.path)) {
+    frame->SetTransparent(true);
+    canvas.Draw(600, 448, *frame);
+  }
+  canvas.brush = {colours::kGrey, BrushStyle::Solid};
+  canvas.pen.colour = colours::kGrey;
+  canvas.Rectangle(613, 468, 813, 648);
+  canvas.brush.colour = colours::kBlack;
+  canvas.FillRect({746, 469, 796, 519});
+  DrawCharacterPicture(canvas);
+
+  SetFont(canvas, "ARIAL", ScaledSize(9), colours::kYellow, true);
+  canvas.brush.style = BrushStyle::Clear;
+  NameLine(canvas, 615, 470, GameStatus.PlayerName);
+  NameLine(canvas, 615, 485, GameStatus.CompanyName);
+
+  canvas.brush = {colours::kYellow, BrushStyle::Solid};
+  canvas.FillRect({615, 503, 742, 519});
+  canvas.brush.style = BrushStyle::Clear;
+  SetFont(canvas, "ARIAL", ScaledSize(7), colours::kRed, true);
+  canvas.TextOut(615, 502, "Cash");
+  canvas.font.size = ScaledSize(12);
+  canvas.TextOut(641, 503, FF_FORMAT_MONEY(GameStatus.Cash));
+
+  LevelPictures.Draw(canvas, 728, 469, StatusLevelIndex());
+  FF_DRAW_STRENGTH_CARD(614, 523, MoPR[0].CatalogueId, canvas, false);
+  FF_DRAW_DAY_HOUR(0, 1, true, canvas);
+  DrawTotals(canvas, StatusPanelTotals());
+}
+
+}  // namespace vantor

@@ -1,0 +1,211 @@
+// The message box on the headless desktop: shown modally over a screen,
+// answered by clicks on its buttons, its lines and its free area, with the
+// Tag each answer leaves, and painted from the generated background.
+
+#include "operations/dialogs/message_box.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/content/catalogue.h"
+#include "core/content/game_files.h"
+#include "core/rules/screen_port.h"
+#include "core/state/game_state.h"
+#include "core/state/life_cycle.h"
+#include "operations/dialogs/message_request.h"
+#include "operations/dialogs/message_texts.h"
+#include "platform/sys/sound.h"
+#include "platform/ui/picture.h"
+#include "support/generated_game_folder.h"
+#include "support/screen_driver.h"
+
+namespace vantor {
+namespace {
+
+using testing::Click;
+using testing::Later;
+using testing::RunUntil;
+
+std::vector<std::string>& Sounds() {
+  static std::vector<std::string> sounds;
+  return sounds;
+}
+void RecordSound(std::string_view path) { Sounds().emplace_back(path); }
+void NoWait(std::int32_t) {}
+
+// The program's screens as far as the message box goes.
+class MessageBoxPort final : public ScreenPort {
+ public:
+  explicit MessageBoxPort(TF_PORraz& box) : box_(box) { InstallScreenPort(this); }
+  ~MessageBoxPort() override { InstallScreenPort(nullptr); }
+  void Show(FormId) override {}
+  void Close(FormId) override {}
+  int ShowModal(FormId form) override { return form == FormId::F_PORraz ? box_.ShowModal() : 0; }
+  bool Visible(FormId form) override { return form == FormId::F_PORraz && box_.Visible(); }
+  int Tag(FormId form) override { return form == FormId::F_PORraz ? box_.Tag : 0; }
+  void SetTag(FormId form, int tag) override {
+    if (form == FormId::F_PORraz) box_.Tag = tag;
+  }
+  void ProcessMessages() override {}
+
+ private:
+  TF_PORraz& box_;
+};
+
+class MessageBoxTest : public testing::ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    SetPlacementWait(NoWait);
+    RunStartUpSequence();
+    testing::UseGeneratedGameFolder();
+    Sounds().clear();
+    platform::SetSoundSink(RecordSound);
+    screen_.Show();
+  }
+  void TearDown() override {
+    platform::SetSoundSink(nullptr);
+    SetPlacementWait(nullptr);
+    ScreenTest::TearDown();
+  }
+
+  // Shows the box for the request; `answer` runs once it is up.
+  int Ask(std::int32_t type, std::int32_t p1, std::int32_t p2, std::function<void()> answer) {
+    GameStatus.MessageRequest = {type, p1, p2};
+    Later(std::move(answer));
+    return box_.ShowModal();
+  }
+  static std::uint16_t FirstRowOfKind(std::uint8_t kind) {
+    for (int row = 1; row <= 1000; ++row)
+      if (RO[row].id != 0 && RO[row].CatalogueKind == kind) return static_cast<std::uint16_t>(row);
+    return 0;
+  }
+
+  platform::Form screen_;
+  TF_PORraz box_;
+};
+
+TEST_F(MessageBoxTest, ItIsCentredAtItsSizeWithItsControlsInPlace) {
+  EXPECT_EQ(box_.Width(), 364);
+  EXPECT_EQ(box_.Height(), 217);
+  EXPECT_EQ(box_.Left(), (800 - 364) / 2);
+  EXPECT_EQ(box_.Top(), (600 - 217) / 2);
+  EXPECT_EQ(box_.LB4.Left(), 33);
+  EXPECT_EQ(box_.LB4.Top(), 89);
+  EXPECT_EQ(box_.LB4.Width(), 300);
+  EXPECT_EQ(box_.BT2.Left(), 247);
+  EXPECT_EQ(box_.bt3.Top(), 169);
+  EXPECT_EQ(box_.Memo1.Width(), 179);
+}
+
+TEST_F(MessageBoxTest, YesAndNoAnswerAQuestion) {
+  const std::uint16_t factory = FirstRowOfKind(7);
+  ASSERT_NE(factory, 0);
+  std::string line2;
+  EXPECT_EQ(Ask(10, factory, 900,
+                [&] {
+                  line2 = box_.LB2.Caption();
+                  Click(box_.BT1);
+                }),
+            MessageAnswer::kYes);
+  EXPECT_EQ(line2, "Do you want to sell");
+  EXPECT_EQ(Ask(10, factory, 900, [&] { Click(box_.BT2); }), MessageAnswer::kNo);
+  ASSERT_EQ(Sounds().size(), 2u);
+  EXPECT_EQ(Sounds()[0], platform::ResolveGamePath(GameFolder, game_files::kClickSound.path));
+}
+
+TEST_F(MessageBoxTest, AQuestionIsNotClosedByAClickOnItsFreeAreaOrItsLines) {
+  bool stillOpen = false;
+  EXPECT_EQ(Ask(20, FirstRowOfKind(2), 100,
+                [&] {
+                  Click(box_, 10, 150);
+                  Click(box_.LB1);
+                  stillOpen = box_.Visible();
+                  Click(box_.BT2);
+                }),
+            MessageAnswer::kNo);
+  EXPECT_TRUE(stillOpen);
+}
+
+TEST_F(MessageBoxTest, OkClosesAnOkBoxWithTagZeroEvenAfterAYes) {
+  Ask(10, FirstRowOfKind(7), 900, [&] { Click(box_.BT1); });
+  ASSERT_EQ(box_.Tag, MessageAnswer::kYes);
+  bool onlyOk = false;
+  EXPECT_EQ(Ask(15, FirstRowOfKind(3), 0,
+                [&] {
+                  onlyOk = !box_.BT1.Visible() && !box_.BT2.Visible() && box_.bt3.Visible();
+                  Click(box_.bt3);
+                }),
+            MessageAnswer::kOk);
+  EXPECT_TRUE(onlyOk);
+}
+
+TEST_F(MessageBoxTest, ABoxWithoutButtonsClosesOnAClickOnItsFreeAreaOrAnyLine) {
+  bool noButtons = false;
+  EXPECT_EQ(Ask(21, 12, 3,
+                [&] {
+                  noButtons = !box_.BT1.Visible() && !box_.BT2.Visible() && !box_.bt3.Visible();
+                  Click(box_, 10, 150);
+                }),
+            MessageAnswer::kOk);
+  EXPECT_TRUE(noButtons);
+  for (platform::Label* line : {&box_.LB1, &box_.LB2, &box_.LB3, &box_.LB4, &box_.LB5}) {
+    EXPECT_EQ(Ask(21, 12, 3, [&] { Click(*line); }), MessageAnswer::kOk);
+    EXPECT_FALSE(box_.Visible());
+  }
+}
+
+TEST_F(MessageBoxTest, TheSixthLineTakesNoClick) {
+  bool stillOpen = false;
+  Ask(25, 0, 0, [&] {
+    Click(box_.LB6);
+    stillOpen = box_.Visible();
+    Click(box_, 10, 150);
+  });
+  EXPECT_TRUE(stillOpen);
+}
+
+TEST_F(MessageBoxTest, OnlyTheAboutBoxShowsTheCredits) {
+  bool aboutMemo = false;
+  std::string version;
+  Ask(100, 0, 0, [&] {
+    aboutMemo = box_.Memo1.Visible();
+    version = box_.LB3.Caption();
+    Click(box_.bt3);
+  });
+  EXPECT_TRUE(aboutMemo);
+  EXPECT_EQ(version, "Version: 1.05.0.1");
+  bool otherMemo = true;
+  Ask(25, 0, 0, [&] {
+    otherMemo = box_.Memo1.Visible();
+    Click(box_, 10, 150);
+  });
+  EXPECT_FALSE(otherMemo);
+}
+
+TEST_F(MessageBoxTest, ItIsPaintedFromItsBackgroundWithAShadowAlongTheRightAndBottom) {
+  QImage painted;
+  Ask(25, 0, 0, [&] {
+    painted = box_.Surface().copy();
+    Click(box_, 10, 150);
+  });
+  const platform::Bitmap background =
+      platform::LoadJpeg(testing::GeneratedFile(game_files::kMessageBoxBackground.path));
+  for (const auto& [x, y] : {std::pair{5, 5}, {20, 150}, {340, 30}, {200, 205}})
+    EXPECT_EQ(platform::FromQRgb(painted.pixel(x, y)), background.Canvas().Pixel(x, y)) << x << ", " << y;
+  EXPECT_EQ(platform::FromQRgb(painted.pixel(362, 100)), colours::kBlack);
+  EXPECT_EQ(platform::FromQRgb(painted.pixel(100, 215)), colours::kBlack);
+}
+
+TEST_F(MessageBoxTest, RulesAskThroughTheScreenPortAndReadTheAnswer) {
+  MessageBoxPort port(box_);
+  Later([&] { Click(box_.BT1); });
+  EXPECT_EQ(ShowMessageRequest(MessageTypeCode::kRecover, FirstRowOfKind(2), 500), MessageAnswer::kYes);
+  EXPECT_EQ(GameStatus.MessageRequest.MessageType, MessageTypeCode::kRecover);
+  EXPECT_EQ(box_.LB1.Caption(), "Do you want to recover");
+}
+
+}  // namespace
+}  // namespace vantor
