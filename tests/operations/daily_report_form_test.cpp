@@ -196,7 +196,7 @@ TEST_F(DailyReportFormTest, TheTotalsRowShowsThePictureAndTheTotalProfit) {
   const int y = BuildDailyReport().stores.totalsY;
   const int E = 495;
   EXPECT_EQ(Pixel(E - 199, y + 5), kPictureColour);
-  EXPECT_EQ(Pixel(E - 199 + 33, y + 5 + 15), kPictureColour);
+  EXPECT_EQ(Pixel(E - 199 + 33, y + 5 + 10), kPictureColour);
   EXPECT_TRUE(Holds({E - 80, y + 4, E, y + 18}, kGreen)) << "the total profit";
   EXPECT_EQ(Pixel(E + 4, y + 1), colours::kBlack) << "the totals' line";
 }
@@ -213,6 +213,39 @@ TEST_F(DailyReportFormTest, AMissingPictureIsNamedOnceAndTheReportIsPaintedWitho
   const int y = BuildDailyReport().stores.totalsY;
   EXPECT_TRUE(Holds({495 - 80, y + 4, 495, y + 18}, kGreen)) << "the total profit after the picture";
   EXPECT_TRUE(Holds({11, 265, 200, 300}, colours::kBlack)) << "the competition's line";
+}
+
+TEST_F(DailyReportFormTest, TheFactoryHintIsDrawnOnlyWhenProductionFallsShortOfSomeSales) {
+  struct Case {
+    std::uint16_t production;  // 0: no factory
+    std::uint16_t sales;       // 0: no store
+    bool hint;
+  };
+  for (const Case c : {Case{0, 0, false}, Case{30, 0, false}, Case{20, 30, true}, Case{30, 30, false}}) {
+    SCOPED_TRACE("production " + std::to_string(c.production) + " sales " + std::to_string(c.sales));
+    ClearMoPR();
+    if (c.production > 0) Object(1, 7, kJapan, c.production);
+    if (c.sales > 0) Object(2, 8, kJapan, c.sales);
+    ShowReport(0);
+    const int y = BuildDailyReport().stores.totalsY;
+    EXPECT_EQ(Holds({495 - 199, y + 16, 495, y + 32}, colours::kYellow), c.hint);
+  }
+}
+
+TEST_F(DailyReportFormTest, ATimedMissionShowsItsDeadlineBoxesAnUntimedOneAsSoonAsPossible) {
+  GameStatus.GameClock.Day = 2;
+  GameStatus.Deadlines[1] = 5;
+  GameStatus.Deadlines[2] = 8;
+  GameStatus.Deadlines[3] = 10;
+  ShowReport(0);
+  EXPECT_EQ(Pixel(130, 335), colours::kYellow) << "the box of \"Major Victory\"";
+  EXPECT_EQ(Pixel(130, 350), kSilver) << "the box of \"Victory\", one under the other";
+  EXPECT_EQ(Pixel(130, 365), Rgb(221, 111, 0)) << "the box of \"Draw\"";
+
+  GameStatus.Deadlines.Fill(0);
+  ShowReport(0);
+  EXPECT_FALSE(Holds({128, 332, 178, 378}, colours::kYellow));
+  EXPECT_TRUE(Holds({128, 332, 250, 348}, colours::kBlack)) << "\"As soon as possible!\"";
 }
 
 // The day's end with the real report: it credits the days the report covers.

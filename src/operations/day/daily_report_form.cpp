@@ -4,8 +4,10 @@
 #include <string_view>
 
 #include "core/content/game_files.h"
+#include "core/draw/deadlines.h"
 #include "core/draw/picture_files.h"
 #include "core/draw/scaled_size.h"
+#include "core/draw/widgets.h"
 #include "core/state/data_limits.h"
 #include "operations/day/daily_report.h"
 
@@ -26,7 +28,9 @@ constexpr int kObjectiveY = 314;
 constexpr int kTimeY = 332;
 constexpr int kTextX = 128;
 
+// Every text of the report goes on with a clear brush.
 void UseFont(Canvas& canvas, int size, Colour colour, bool bold) {
+  canvas.brush.style = platform::BrushStyle::Clear;
   canvas.font.name = "ARIAL";
   canvas.font.size = ScaledSize(size);
   canvas.font.pixels = 0;
@@ -75,7 +79,7 @@ void TimeLeft(Canvas& canvas, const DailyReportContent& report) {
   UseFont(canvas, 10, kNavy, true);
   if (report.timed) {
     Text(canvas, 10, kTimeY, "Time left:");
-    // The deadline boxes at (128, 332), one under the other, come with the status panels.
+    FF_DRAW_DEADLINES(kTextX, kTimeY, canvas, true);
     return;
   }
   Text(canvas, 10, kTimeY, "Mission Time:");
@@ -123,7 +127,7 @@ void TableOf(Canvas& canvas, const DailyReportTable& table, bool stores, const D
     Text(canvas, E - 160, y + 4, "Total per day:");
     UseFont(canvas, 8, kGreen, true);
     TextEndingAt(canvas, E, y + 4, report.totalProfit);
-    // The build-factory hint at (E - 199, y + 16) comes with the status panels.
+    if (report.factoryHint) FF_DRAW_BUILD_FACTORY_HINT(canvas, 0, E - 199, y + 16);
   }
   UseFont(canvas, 8, kBlack, false);
   TextEndingAt(canvas, E - 50, y + 4, std::to_string(table.totalUnits));
