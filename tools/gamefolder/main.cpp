@@ -9,12 +9,8 @@
 #include "core/content/settings_data.h"
 #include "core/content/world_tables.h"
 #include "game_folder.h"
+#include "gamefolder/map_pictures.h"
 #include "platform/ui/offscreen.h"
-
-namespace vantor::gamefolder {
-// The map pictures K1..K7 and K10, drawn from the countries' map points.
-void WriteMapPictures(const std::filesystem::path& gameFolder);
-}  // namespace vantor::gamefolder
 
 int main(int argc, char** argv) {
   if (argc != 2) {

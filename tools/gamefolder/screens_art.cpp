@@ -75,7 +75,7 @@ Image PaintMenuBackground() {
   Sketch k(image, 2);
   Skyline(k, 382, 150, Rgb(24, 10, 36), Rgb(250, 210, 120), 7);
   for (int i = 0; i < 5; ++i)
-    Silhouette(k, 440 + i * 68 - (i % 2) * 10, 470 + i * 16, 120 + i * 10, Rgb(10, 4, 16), i % 2 == 0);
+    Silhouette(k, 300 + i * 66 - (i % 2) * 10, 470 + i * 16, 120 + i * 10, Rgb(10, 4, 16), i % 2 == 0);
   // The menu's column: a glass panel with a plate behind every button.
   k.RoundRect(12, 26, 166, 482, 10, Rgb(60, 40, 80));
   k.RoundRect(14, 28, 164, 480, 9, Rgb(90, 70, 110));

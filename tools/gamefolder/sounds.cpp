@@ -1,5 +1,6 @@
 #include "sounds.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -59,7 +60,7 @@ std::vector<std::int16_t> Speak(const Voice& v, bool& spoken) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", 0x1 /* O_WRONLY */, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   std::string pitch = std::to_string(v.pitch);
   std::string speed = std::to_string(v.speed);
   std::vector<std::string> args = {"espeak-ng", "-v", v.voice, "-p", pitch, "-s", speed, "--stdout", v.words};
