@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "combat/engine/battlefield.h"
-#include "core/rules/mission_check.h"
 #include "core/rules/owned_items.h"
 #include "core/started_world.h"
 #include "core/state/game_state.h"
@@ -20,16 +19,6 @@
 namespace vantor::testing {
 
 inline constexpr std::uint8_t kContestCountry = 11;  // Mexico City, economy 3
-
-struct MissionCheckCall {
-  std::uint16_t unitId;
-  std::uint16_t action;
-  friend bool operator==(const MissionCheckCall&, const MissionCheckCall&) = default;
-};
-inline std::vector<MissionCheckCall> missionChecks;
-inline void RecordMissionCheck(std::uint16_t unitId, std::uint16_t action) {
-  missionChecks.push_back({unitId, action});
-}
 
 class BattlefieldWorld : public StartedWorld {
  protected:
@@ -51,15 +40,17 @@ class BattlefieldWorld : public StartedWorld {
     FF_POPUNI_NOVI_MoPR(kCharacter, kCharacterMode, kContestCountry);
     InitBattlefield();
     LayOutBattlefield();
-    missionChecks.clear();
-    InstallMissionCheck(RecordMissionCheck);
-  }
-  void TearDown() override {
-    InstallMissionCheck(nullptr);
-    StartedWorld::TearDown();
   }
 
   static constexpr std::uint16_t kCharacter = 999;
+
+  // A mission won by the fall of that catalogue row: the mission check shows
+  // whether it heard of the row's destruction.
+  static void EliminateAsGoal(std::uint16_t id) {
+    GameStatus.MissionGoal = MissionGoal::kEliminate;
+    GameStatus.MissionTarget = id;
+    GameStatus.MissionResult = 0;
+  }
 
   // A made-up catalogue row: generic staff of that kind, strong in it.
   static std::uint16_t Row(std::uint16_t id, std::uint8_t kind, std::uint8_t subKind, std::uint16_t strength,

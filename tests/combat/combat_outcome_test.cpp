@@ -9,7 +9,6 @@
 #include "combat/setup/combat_codes.h"
 #include "combat/setup/combat_setup.h"
 #include "contest_world.h"
-#include "core/rules/mission_check.h"
 #include "core/state/mission_record.h"
 #include "support/fake_combat_view.h"
 
@@ -21,28 +20,25 @@ using ::testing::IsEmpty;
 using testing::kJapan;
 using testing::kMexico;
 
-// What happened, in order: the message boxes and the mission checks.
+// The message boxes shown, in order, and the mission's state as each came up.
 std::vector<std::string> happenings;
-
-void RecordMissionCheck(std::uint16_t id, std::uint16_t code) {
-  happenings.push_back("check " + std::to_string(id) + " " + std::to_string(code));
-}
+std::vector<int> resultsAtMessages;
 
 class CombatOutcomeTest : public testing::ContestWorld {
  protected:
   void SetUp() override {
     ContestWorld::SetUp();
     happenings.clear();
-    InstallMissionCheck(RecordMissionCheck);
+    resultsAtMessages.clear();
     view_.answer = [](std::int32_t type) {
       happenings.push_back("message " + std::to_string(type));
+      resultsAtMessages.push_back(GameStatus.MissionResult);
       return 0;
     };
     GameStatus.Cash = 1000;
-  }
-  void TearDown() override {
-    InstallMissionCheck(nullptr);
-    ContestWorld::TearDown();
+    // Every mission check shows: a mission past its "Draw" day is lost at
+    // the first check that finds its goal not won.
+    GameStatus.Deadlines[1] = GameStatus.Deadlines[2] = GameStatus.Deadlines[3] = 1;
   }
 
   static std::vector<EventLogEntry> Events() {
@@ -137,6 +133,8 @@ TEST_F(CombatOutcomeTest, AGroupWinsTheObjectItAttacked) {
 TEST_F(CombatOutcomeTest, AWonOscarPaysItsPrize) {
   GameStatus.GameClock.Day = 10;
   GameStatus.CurrentCountry = 16;  // Rio de Janeiro, economy 4
+  GameStatus.MissionGoal = MissionGoal::kFashionOscar;
+  GameStatus.MissionTarget = 16;
   SetUpCombat(CombatCode::kFashionOscar, 16, 0, 0, 0);
   const std::uint16_t prize = BattleSetup.CombatSide[2].PictureId;
   ProcessCombatOutcome(OutcomeMode::kFought, CombatResultCode::kWon);
@@ -146,7 +144,9 @@ TEST_F(CombatOutcomeTest, AWonOscarPaysItsPrize) {
   EXPECT_EQ(view_.messages[0].type, 19);
   EXPECT_EQ(view_.messages[0].param1, 39000);
   EXPECT_EQ(view_.messages[0].param2, 16);
-  EXPECT_THAT(happenings, ElementsAre("message 19", "check 0 22"));
+  EXPECT_THAT(happenings, ElementsAre("message 19"));
+  EXPECT_THAT(resultsAtMessages, ElementsAre(0));
+  EXPECT_EQ(GameStatus.MissionResult, 1) << "checked after the message, as an Oscar won in the target city";
 }
 
 TEST_F(CombatOutcomeTest, PrizeMoneyDoesNotWrapTheCash) {
@@ -167,6 +167,8 @@ TEST_F(CombatOutcomeTest, AWonShowOrCampaignRaisesTheBrandToAHundredAtMost) {
                         Case{41, 50, 70, 20, 30000}, Case{41, 85, 100, 20, 30000}}) {
     SCOPED_TRACE(std::to_string(c.code) + " from " + std::to_string(c.before));
     happenings.clear();
+    resultsAtMessages.clear();
+    GameStatus.MissionResult = 0;
     view_.messages.clear();
     EventLog[0].Value = 0;
     zm[kMexico].BaseBrandPoints = c.before;
@@ -179,7 +181,9 @@ TEST_F(CombatOutcomeTest, AWonShowOrCampaignRaisesTheBrandToAHundredAtMost) {
     EXPECT_EQ(view_.messages[0].param1, c.stake) << "the message reports the stake";
     EXPECT_EQ(view_.messages[0].param2, kMexico);
     EXPECT_THAT(Events(), ElementsAre(EventLogEntry{static_cast<std::uint16_t>(c.event + opponent), kMexico}));
-    EXPECT_THAT(happenings, ElementsAre("message 21", "check 0 " + std::to_string(c.code)));
+    EXPECT_THAT(happenings, ElementsAre("message 21"));
+    EXPECT_THAT(resultsAtMessages, ElementsAre(0));
+    EXPECT_EQ(GameStatus.MissionResult, -1) << "checked after the message";
     EXPECT_EQ(GameStatus.Cash, 1000);
   }
 }

@@ -94,12 +94,13 @@ TEST_F(ResolveAttackTest, ADestroyedEnemyIsLoggedAndCheckedAndItsFieldCleared) {
   PlayerUnit(kAttacker, Row(950, 2, 2, 10), 10);
   const FieldRef target{2, 2, 2};
   EnemyUnit(target, Row(951, 2, 2, 1), 1);
+  EliminateAsGoal(951);
   PinDamage(10, target, 5);
   ResolveAttack(kAttacker, target, false);
 
   EXPECT_EQ(EventLog[0].Value, 1);
   EXPECT_EQ(EventLog[1], (EventLogEntry{1, 951}));
-  EXPECT_THAT(missionChecks, ElementsAre(MissionCheckCall{951, 0}));
+  EXPECT_EQ(GameStatus.MissionResult, 1) << "the mission check heard of 951";
   EXPECT_EQ(FieldAt(target).Owner, FieldOwner::kNobody);
   EXPECT_EQ(FieldAt(target).Slot, 0);
   EXPECT_EQ(view_.Count("background"), 1);
@@ -110,12 +111,13 @@ TEST_F(ResolveAttackTest, ADestroyedPlayerUnitLosesItsOwnedItemButIsNotLogged) {
   EnemyUnit(striker, Row(950, 2, 2, 10), 10);
   const FieldRef target{1, 0, 2};
   const std::uint8_t slot = PlayerUnit(target, Row(951, 2, 2, 1), 1);
+  EliminateAsGoal(951);
   PinDamage(10, target, 5);
   ResolveAttack(striker, target, true);
 
   EXPECT_EQ(EventLog[0].Value, 0);
   EXPECT_EQ(MoPR[slot].CatalogueId, 0);
-  EXPECT_THAT(missionChecks, ElementsAre(MissionCheckCall{951, 0}));
+  EXPECT_EQ(GameStatus.MissionResult, 1) << "the mission check heard of 951";
 }
 
 struct ExperienceCase {

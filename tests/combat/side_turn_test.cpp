@@ -86,6 +86,7 @@ TEST_F(SideTurnTest, AUnitPushedBackAgainstAnOccupiedFieldIsDestroyedAndTheAttac
   PlayerUnit({2, 0, 2}, Row(950, 2, 2, 10), 10);
   EnemyUnit({2, 1, 2}, Row(960, 2, 2, 3), 3);
   EnemyUnit({2, 2, 2}, Row(961, 2, 2, 3), 3);
+  EliminateAsGoal(960);
   PinDamage(10, 3, 5);
   RunSideTurn(1);
   EXPECT_EQ(Battlefield[2][1][2].UnitId, 950);
@@ -93,7 +94,7 @@ TEST_F(SideTurnTest, AUnitPushedBackAgainstAnOccupiedFieldIsDestroyedAndTheAttac
   EXPECT_EQ(Battlefield[2][2][2].UnitId, 961);
   EXPECT_EQ(EventLog[0].Value, 1);
   EXPECT_EQ(EventLog[1], (EventLogEntry{1, 960}));
-  EXPECT_THAT(missionChecks, IsEmpty());  // only a destruction by the blow itself is checked
+  EXPECT_EQ(GameStatus.MissionResult, 0);  // only a destruction by the blow itself is checked
 }
 
 TEST_F(SideTurnTest, AUnitPushedBackWithRoomBehindStepsBackAndTheAttackerAdvances) {

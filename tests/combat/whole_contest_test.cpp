@@ -15,7 +15,6 @@
 #include "combat/setup/combat_codes.h"
 #include "combat/setup/combat_setup.h"
 #include "contest_world.h"
-#include "core/rules/mission_check.h"
 #include "operations/groups/group_actions.h"
 #include "operations/map/map_buttons.h"
 #include "support/fake_combat_view.h"
@@ -31,8 +30,6 @@ using testing::kJapan;
 using testing::kMexico;
 using ::testing::Not;
 
-std::vector<std::pair<std::uint16_t, std::uint16_t>> missionChecks;
-void RecordMissionCheck(std::uint16_t id, std::uint16_t code) { missionChecks.emplace_back(id, code); }
 int mapButtonUpdates = 0;
 void CountMapButtonUpdate() { ++mapButtonUpdates; }
 
@@ -43,14 +40,11 @@ class WholeContestTest : public testing::ContestWorld {
   void SetUp() override {
     ContestWorld::SetUp();
     time_.step = 0;  // the tick stands still: every draw is the same on every run
-    missionChecks.clear();
     mapButtonUpdates = 0;
-    InstallMissionCheck(RecordMissionCheck);
     InstallMapButtonsUpdate(CountMapButtonUpdate);
     start_ = GameStatus.GameClock;
   }
   void TearDown() override {
-    InstallMissionCheck(nullptr);
     InstallMapButtonsUpdate(nullptr);
     ContestWorld::TearDown();
   }
@@ -166,6 +160,16 @@ TEST_F(WholeContestTest, AWonFashionShowRaisesTheBrandAndIsLogged) {
   start_ = GameStatus.GameClock;
   MoPR[0].Strength[2] = 60;
   zm[kMexico].BaseBrandPoints = 40;
+  // Branding the continent is the mission; the show's raise is what completes it.
+  GameStatus.MissionGoal = MissionGoal::kBrandContinents;
+  GameStatus.MissionTarget = zm[kMexico].Continent;
+  for (int c = 1; c <= GameStatus.CountryCount; ++c)
+    if (c != kMexico && zm[c].Continent == zm[kMexico].Continent) zm[c].BaseBrandPoints = 60;
+  OwnedItem& brandPerson = MoPR[200];  // 50 % in Mexico City before the show, 60 % after
+  brandPerson.CatalogueId = 210;
+  brandPerson.Kind = 4;
+  brandPerson.Location = kMexico;
+  brandPerson.Strength[4] = 10;
   ASSERT_EQ(SetUpCombat(CombatCode::kFashionShow, kMexico, 0, 0, 0), 2);
   const std::uint16_t jury = BattleSetup.CombatSide[2].PictureId;
   Open();
@@ -181,8 +185,7 @@ TEST_F(WholeContestTest, AWonFashionShowRaisesTheBrandAndIsLogged) {
   ASSERT_FALSE(events.empty());
   EXPECT_EQ(events.back(), (EventLogEntry{static_cast<std::uint16_t>(20000 + jury), kMexico}));
   for (std::size_t i = 0; i + 1 < events.size(); ++i) EXPECT_EQ(events[i].EventCode, 1) << "enemy units destroyed";
-  EXPECT_EQ(missionChecks.back(), (std::pair<std::uint16_t, std::uint16_t>{0, 21}));
-  EXPECT_EQ(GameStatus.MissionResult, 0);
+  EXPECT_EQ(GameStatus.MissionResult, 1) << "the check after the raise decides the mission";
   ExpectClockAfterTurns(2);
 }
 
