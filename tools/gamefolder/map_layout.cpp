@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/draw/map_legend.h"
 #include "core/state/game_state.h"
 
 namespace vantor::gamefolder {
@@ -48,17 +49,6 @@ constexpr RegionArrow kArrows[7][5] = {
 };
 // clang-format on
 
-// MapView: legend corner. Russia's map keeps its legend in the sea at the
-// bottom right, clear of the two arrows below the continent.
-struct LegendRow {
-  std::uint8_t view;
-  Point at;
-};
-constexpr LegendRow kLegends[] = {
-    {1, {10, 20}},  {2, {20, 455}}, {3, {480, 455}}, {4, {450, 450}},
-    {5, {20, 455}}, {6, {20, 455}}, {7, {500, 455}}, {kWorldView, {510, 450}},
-};
-
 // continent: label left, top, width, height
 constexpr ContinentLabel kLabels[] = {
     {1, platform::Bounds(233, 130, 47, 17)}, {2, platform::Bounds(128, 233, 46, 23)},
@@ -90,11 +80,10 @@ std::array<RegionArrow, 5> RegionArrowsOf(std::uint8_t view) {
   return arrows;
 }
 
+// The legend sits where the game draws it.
 Point LegendPosition(std::uint8_t view) {
-  for (const LegendRow& row : kLegends) {
-    if (row.view == view) return row.at;
-  }
-  return {};
+  const LegendCorner corner = vantor::LegendPosition(view);
+  return {corner.x, corner.y};
 }
 
 std::span<const ContinentLabel> ContinentLabels() { return kLabels; }

@@ -14,8 +14,9 @@ LegendCorner LegendPosition(std::uint8_t mapView) {
     case 2:
     case 5:
     case 6:
-    case 7:  // no city of the Russian map lies in its lower left
       return {20, 455};
+    case 7:  // in the sea at the bottom right, clear of the two arrows below Russia
+      return {500, 455};
     case 3:
       return {480, 455};
     case 4:

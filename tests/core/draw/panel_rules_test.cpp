@@ -65,7 +65,7 @@ TEST_F(PanelRulesTest, TheLegendSitsInTheCornerOfEachMap) {
   };
   const Case cases[] = {
       {1, {10, 20}},  {2, {20, 455}}, {3, {480, 455}}, {4, {450, 450}},
-      {5, {20, 455}}, {6, {20, 455}}, {7, {20, 455}},  {10, {510, 450}},
+      {5, {20, 455}}, {6, {20, 455}}, {7, {500, 455}}, {10, {510, 450}},
   };
   for (const Case& c : cases) EXPECT_EQ(LegendPosition(c.view), c.corner) << "view " << int{c.view};
 }

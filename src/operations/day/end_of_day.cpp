@@ -1,0 +1,88 @@
+#include "operations/day/end_of_day.h"
+
+#include <algorithm>
+
+#include "combat/setup/combat_setup.h"
+#include "core/rules/screen_port.h"
+#include "core/state/game_state.h"
+#include "operations/day/competitor_action.h"
+#include "operations/day/mission_check.h"
+#include "operations/groups/group_actions.h"
+#include "operations/groups/group_moves.h"
+
+namespace vantor {
+namespace {
+
+constexpr int kClosedByProgram = 100;  // the market closes without showing the map again
+
+MapStatusPanelPainter statusPanel = nullptr;
+
+bool MissionDecided() { return GameStatus.MissionResult == 1 || GameStatus.MissionResult == -1; }
+
+// At most one of the company's objects is attacked by the competition a day.
+bool RollOneObjectAttack() {
+  const int countries = std::min<int>(GameStatus.CountryCount, CountryTable::kLast);
+  for (int c = 1; c <= countries; ++c) {
+    const auto country = static_cast<std::uint8_t>(c);
+    if (FF_COUNTRY_HAS_BASE(country) && RollObjectAttack(country)) return true;
+  }
+  return false;
+}
+
+void NightAttacks() {
+  FF_GROUP_BRAND_ATTACKS();
+  if (RollOneObjectAttack()) Screens().ShowModal(FormId::F_COMBAT);
+  // A mission decided in the defence of an object is not fought on: a
+  // group's fight could otherwise turn a won mission into a lost one.
+  if (!MissionDecided()) FF_GROUP_FIGHTS_PLAYER();
+  if (!MissionDecided()) FF_GROUP_FIGHTS_BASES();
+  FF_CHECK_MISSION(0, 0);
+}
+
+void EndMission(std::uint8_t from) {
+  ScreenPort& screens = Screens();
+  // As a contest won or lost in the market does: the market closes for good.
+  if (from == EndOfDayFrom::kMarket) {
+    screens.SetTag(FormId::F_BUY, kClosedByProgram);
+    screens.Close(FormId::F_BUY);
+  }
+  if (MapClosingFlag == 0) {
+    MapClosingFlag = 1;
+    screens.Close(FormId::f_mapa);
+  }
+  screens.SetTag(FormId::F_pobeda, 0);
+  screens.ShowModal(FormId::F_pobeda);
+}
+
+}  // namespace
+
+std::int32_t FF_END_OF_DAY(std::uint8_t fromMap) {
+  const CompetitorAction action = FF_PICK_COMPETITOR_ACTION();
+  MessageRequestRecord& report = GameStatus.MessageRequest;
+  report.MessageType = action.Country > 0 ? action.Country : 0;
+  report.Param1 = action.Country > 0 ? action.Points : 0;
+
+  const std::uint8_t days = GameStatus.GameClock.DaysSinceReport;
+  GameStatus.GameClock.DaysSinceReport = 0;
+
+  FF_MOVE_GROUPS(0);
+
+  Screens().SetTag(FormId::F_noviDan, days);
+  Screens().ShowModal(FormId::F_noviDan);
+
+  DrawMapStatusPanel();
+
+  const std::int32_t result = fromMap == EndOfDayFrom::kMap ? kRedrawMap : 0;
+  FF_CHECK_MISSION(0, 0);
+  if (!MissionDecided()) NightAttacks();
+  if (MissionDecided()) EndMission(fromMap);
+  return result;
+}
+
+void InstallMapStatusPanel(MapStatusPanelPainter painter) { statusPanel = painter; }
+
+void DrawMapStatusPanel() {
+  if (statusPanel) statusPanel();
+}
+
+}  // namespace vantor

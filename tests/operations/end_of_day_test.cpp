@@ -1,0 +1,274 @@
+#include "operations/day/end_of_day.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "combat/contest_world.h"
+#include "core/state/game_state.h"
+#include "core/state/mission_record.h"
+#include "operations/day/daily_report.h"
+#include "support/fake_screens.h"
+
+namespace vantor {
+namespace {
+
+using ::testing::ElementsAre;
+using testing::kJapan;
+using testing::kMexico;
+using testing::kPakistan;
+using ::testing::Le;
+
+constexpr std::uint8_t kSpain = 1;
+constexpr std::uint8_t kEurope = 1;
+
+testing::FakeScreens* current = nullptr;
+void RecordStatusPanel() { current->calls.push_back({"panel", FormId::f_mapa}); }
+
+class EndOfDayTest : public testing::ContestWorld {
+ protected:
+  void SetUp() override {
+    ContestWorld::SetUp();
+    current = &screens_;
+    InstallMapStatusPanel(RecordStatusPanel);
+    MapClosingFlag = 0;
+    GameStatus.MissionGoal = MissionGoal::kBrandContinents;  // far from won
+    GameStatus.MissionTarget = 2;                            // North America
+    GameStatus.GameClock.DaysSinceReport = 1;
+    screens_.Answer(FormId::F_noviDan, [this] {
+      atReport_ = BuildDailyReport();
+      groupMovesAtReport_ = GRR.Count;
+      return screens_.tags[FormId::F_noviDan];
+    });
+    screens_.Answer(FormId::F_COMBAT, [this] {
+      contests_.push_back(BattleSetup.CombatCode);
+      if (combatOutcome_) combatOutcome_();
+      BattleSetup = DefaultRecords::kBattleSetup;
+      return 0;
+    });
+  }
+  void TearDown() override {
+    InstallMapStatusPanel(nullptr);
+    current = nullptr;
+    MapClosingFlag = 0;
+    ContestWorld::TearDown();
+  }
+
+  // The screens in the order the day's end used them.
+  std::vector<std::string> Sequence() const {
+    std::vector<std::string> sequence;
+    for (const auto& call : screens_.calls) sequence.push_back(call.what + " " + Name(call.form));
+    return sequence;
+  }
+  static std::string Name(FormId form) {
+    switch (form) {
+      case FormId::F_noviDan:
+        return "F_noviDan";
+      case FormId::F_COMBAT:
+        return "F_COMBAT";
+      case FormId::F_pobeda:
+        return "F_pobeda";
+      case FormId::f_mapa:
+        return "f_mapa";
+      case FormId::F_BUY:
+        return "F_BUY";
+      default:
+        return "other";
+    }
+  }
+
+  // A mission lost at the day's first check: its "Draw" day has come.
+  static void LostByTime() {
+    GameStatus.Deadlines[1] = 1;
+    GameStatus.Deadlines[2] = 2;
+    GameStatus.Deadlines[3] = GameStatus.GameClock.Day;
+  }
+
+  // Every country of Europe at 50 %, where a group wanders and the competition may act.
+  static void EuropeAtHalf() {
+    for (int c = 1; c <= GameStatus.CountryCount; ++c)
+      if (zm[c].Continent == kEurope) zm[c].BaseBrandPoints = 50;
+  }
+  static int BrandPointsInAll() {
+    int sum = 0;
+    for (int c = 1; c <= GameStatus.CountryCount; ++c) sum += zm[c].BaseBrandPoints;
+    return sum;
+  }
+  // A group that stays in Europe: it never reaches the player in Mexico City nor the company's objects in Asia.
+  static void GroupInEurope() {
+    CompetitorGroup& group = Group(1, 4, kSpain, 1);
+    group.StayOnContinent = 1;
+  }
+  // Objects where the competition attacks two times out of three.
+  void ObjectsUnderThreat() {
+    OwnObject(kJapan, 7);
+    OwnObject(kPakistan, 8);
+    OwnObject(testing::kMexico, 8);
+  }
+
+  testing::FakeScreens screens_;
+  DailyReportContent atReport_;
+  int groupMovesAtReport_ = -1;
+  std::vector<std::uint16_t> contests_;
+  std::function<void()> combatOutcome_;
+};
+
+TEST_F(EndOfDayTest, AQuietDayShowsTheReportForTheDaysPassedThenThePanel) {
+  struct Case {
+    std::uint8_t from;
+    std::uint8_t days;
+    std::int32_t result;
+  };
+  for (const Case c : {Case{1, 1, 100}, Case{2, 1, 0}, Case{0, 2, 0}, Case{1, 3, 100}}) {
+    SCOPED_TRACE("from " + std::to_string(c.from) + ", " + std::to_string(c.days) + " days");
+    screens_.calls.clear();
+    GameStatus.GameClock.DaysSinceReport = c.days;
+    EXPECT_EQ(FF_END_OF_DAY(c.from), c.result);
+    EXPECT_EQ(screens_.tags[FormId::F_noviDan], c.days);
+    EXPECT_EQ(GameStatus.GameClock.DaysSinceReport, 0);
+    EXPECT_THAT(Sequence(), ElementsAre("modal F_noviDan", "panel f_mapa"));
+    EXPECT_EQ(GameStatus.MissionResult, 0);
+    EXPECT_EQ(MapClosingFlag, 0);
+  }
+}
+
+TEST_F(EndOfDayTest, TheCompetitorsActionIsLeftInTheMessageRequestForTheReport) {
+  zm[kSpain].BaseBrandPoints = 40;  // the one country the competition may hit
+  bool acted = false;
+  bool idle = false;
+  for (int day = 0; day < 60 && !(acted && idle); ++day) {
+    time_.tick = static_cast<std::uint32_t>(1000 + 7919 * day);
+    zm[kSpain].BaseBrandPoints = 40;
+    GameStatus.MessageRequest = {19, 5, 6};  // left by an earlier message box
+    FF_END_OF_DAY(1);
+    const MessageRequestRecord& request = GameStatus.MessageRequest;
+    EXPECT_EQ(request.Param2, 6) << "the second parameter is not the day's";
+    if (request.MessageType == 0) {
+      idle = true;
+      EXPECT_EQ(request.Param1, 0);
+      EXPECT_EQ(atReport_.competitorLine1, "None");
+      EXPECT_EQ(zm[kSpain].BaseBrandPoints, 40);
+      continue;
+    }
+    acted = true;
+    EXPECT_EQ(request.MessageType, kSpain);
+    EXPECT_EQ(zm[kSpain].BaseBrandPoints, 40 - request.Param1);
+    EXPECT_EQ(atReport_.competitorLine1, "Competion action in Madrid");
+    EXPECT_EQ(atReport_.competitorLine2,
+              "decreased your brand strength for " + std::to_string(request.Param1) + " points");
+  }
+  EXPECT_TRUE(acted);
+  EXPECT_TRUE(idle);
+}
+
+TEST_F(EndOfDayTest, TheGroupsMoveBeforeTheReport) {
+  GroupInEurope();
+  FF_END_OF_DAY(1);
+  EXPECT_EQ(groupMovesAtReport_, 1);
+  EXPECT_EQ(GRR.Moves[1].Group, 1);
+  EXPECT_EQ(GRR.Moves[1].From, kSpain);
+  EXPECT_EQ(Groups[1].Location, GRR.Moves[1].To);
+}
+
+TEST_F(EndOfDayTest, ARunningMissionMeetsTheGroupsAndAtMostOneAttackOnAnObject) {
+  ObjectsUnderThreat();
+  int attackedDays = 0;
+  for (int day = 0; day < 12; ++day) {
+    SCOPED_TRACE("day " + std::to_string(day));
+    time_.tick = static_cast<std::uint32_t>(5000 + 104729 * day);
+    EuropeAtHalf();
+    GroupInEurope();
+    contests_.clear();
+    screens_.calls.clear();
+    const int before = BrandPointsInAll();
+    FF_END_OF_DAY(1);
+    EXPECT_THAT(contests_.size(), Le(1u));
+    for (std::uint16_t code : contests_) EXPECT_EQ(code / 100, 3) << "an attack on an object";
+    attackedDays += contests_.empty() ? 0 : 1;
+    EXPECT_EQ(before - BrandPointsInAll(), GameStatus.MessageRequest.Param1 + 21)
+        << "the competition's points and the group's brand attack";
+    EXPECT_EQ(screens_.ModalCount(FormId::F_pobeda), 0);
+  }
+  EXPECT_GT(attackedDays, 0);
+}
+
+TEST_F(EndOfDayTest, AMissionDecidedByTheDaysCheckEndsWithoutAttacks) {
+  ObjectsUnderThreat();
+  for (int day = 0; day < 12; ++day) {
+    SCOPED_TRACE("day " + std::to_string(day));
+    time_.tick = static_cast<std::uint32_t>(5000 + 104729 * day);
+    EuropeAtHalf();
+    GroupInEurope();
+    LostByTime();
+    GameStatus.MissionResult = 0;
+    MapClosingFlag = 0;
+    screens_.calls.clear();
+    screens_.tags[FormId::F_pobeda] = 7;
+    const int before = BrandPointsInAll();
+    EXPECT_EQ(FF_END_OF_DAY(1), 100);
+    EXPECT_EQ(GameStatus.MissionResult, -1);
+    EXPECT_EQ(before - BrandPointsInAll(), GameStatus.MessageRequest.Param1) << "no brand attack of the group";
+    EXPECT_THAT(Sequence(), ElementsAre("modal F_noviDan", "panel f_mapa", "close f_mapa", "modal F_pobeda"));
+    EXPECT_EQ(screens_.tags[FormId::F_pobeda], 0);
+    EXPECT_EQ(MapClosingFlag, 1);
+  }
+}
+
+TEST_F(EndOfDayTest, AMissionDecidedInTheNightEndsItThere) {
+  constexpr std::uint8_t kPanama = 12;  // next to Mexico City
+  ObjectsUnderThreat();
+  Group(1, 5, kPanama, 1).StayOnContinent = 1;
+  // The defence of an object loses the mission.
+  combatOutcome_ = [] { GameStatus.MissionResult = -1; };
+  bool seen = false;
+  for (int day = 0; day < 400 && !seen; ++day) {
+    time_.tick = static_cast<std::uint32_t>(77 + 7919 * day);
+    GameStatus.MissionResult = 0;
+    MapClosingFlag = 0;
+    Groups[1].Location = kPanama;
+    contests_.clear();
+    screens_.calls.clear();
+    FF_END_OF_DAY(1);
+    // Wanted: a day when the group came into the player's city after an object was attacked.
+    if (GRR.Moves[1].To != kMexico || contests_.empty() || contests_[0] / 100 != 3) continue;
+    seen = true;
+    EXPECT_EQ(contests_.size(), 1u) << "the group does not fight once the mission is lost";
+    EXPECT_EQ(GameStatus.MissionResult, -1);
+    EXPECT_THAT(Sequence(),
+                ElementsAre("modal F_noviDan", "panel f_mapa", "modal F_COMBAT", "close f_mapa", "modal F_pobeda"));
+  }
+  EXPECT_TRUE(seen);
+}
+
+TEST_F(EndOfDayTest, ADecidedDayEndedInTheMarketClosesTheMarketForGood) {
+  LostByTime();
+  MapClosingFlag = 1;  // the market closed the map when it opened
+  screens_.tags[FormId::F_BUY] = 0;
+  EXPECT_EQ(FF_END_OF_DAY(2), 0);
+  EXPECT_THAT(Sequence(), ElementsAre("modal F_noviDan", "panel f_mapa", "close F_BUY", "modal F_pobeda"));
+  EXPECT_EQ(screens_.tags[FormId::F_BUY], 100);
+}
+
+TEST_F(EndOfDayTest, TheMapIsClosedOnlyOnce) {
+  LostByTime();
+  MapClosingFlag = 1;
+  FF_END_OF_DAY(1);
+  EXPECT_THAT(Sequence(), ElementsAre("modal F_noviDan", "panel f_mapa", "modal F_pobeda"));
+}
+
+TEST_F(EndOfDayTest, AWinOnTheDayEndsTheMissionToo) {
+  GameStatus.MissionGoal = MissionGoal::kDailyProfit;
+  GameStatus.MissionParameter = 1;
+  MoPR[OwnObject(kJapan, 8)].Strength[5] = 10;  // 1,000 a day, doubled at this brand
+  zm[kJapan].BaseBrandPoints = 90;              // no attack where the brand is strong
+  FF_END_OF_DAY(1);
+  EXPECT_EQ(GameStatus.MissionResult, 1);
+  EXPECT_EQ(screens_.ModalCount(FormId::F_pobeda), 1);
+  EXPECT_EQ(screens_.ModalCount(FormId::F_COMBAT), 0);
+}
+
+}  // namespace
+}  // namespace vantor

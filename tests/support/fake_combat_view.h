@@ -1,0 +1,97 @@
+#pragma once
+// A combat view for rule tests: records every call, never waits, and answers
+// message boxes from a script; installed for its lifetime.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "combat/engine/combat_view.h"
+#include "core/state/game_state.h"
+
+namespace vantor::testing {
+
+class FakeCombatView final : public CombatView {
+ public:
+  FakeCombatView() { InstallCombatView(this); }
+  ~FakeCombatView() override { InstallCombatView(nullptr); }
+  FakeCombatView(const FakeCombatView&) = delete;
+  FakeCombatView& operator=(const FakeCombatView&) = delete;
+
+  struct Call {
+    std::string what;  // the method's name
+    UnitCard card{};
+    ScreenPoint from{};
+    ScreenPoint to{};
+    int a = 0;  // sound id, field number, colour, step, effect row, side or turn
+    int b = 0;  // leaving field or frame time
+  };
+
+  struct Message {
+    std::int32_t type = 0;
+    std::int32_t param1 = 0;
+    std::int32_t param2 = 0;
+  };
+
+  void PlaySound(std::uint16_t soundId) override { Record({.what = "sound", .a = soundId}); }
+  void DrawCard(const UnitCard& card, ScreenPoint at) override { Record({.what = "card", .card = card, .to = at}); }
+  void DrawCardNames(ScreenPoint at, std::uint16_t unitId) override {
+    Record({.what = "names", .to = at, .a = unitId});
+  }
+  void DrawFieldBackground(std::uint8_t fieldNumber, ScreenPoint at) override {
+    Record({.what = "background", .to = at, .a = fieldNumber});
+  }
+  void DrawFieldFrame(std::uint8_t colour, ScreenPoint at) override {
+    Record({.what = "frame", .to = at, .a = colour});
+  }
+  void MoveCard(const UnitCard& card, ScreenPoint from, ScreenPoint to, int step, std::uint8_t leaving) override {
+    Record({.what = "move", .card = card, .from = from, .to = to, .a = step, .b = leaving});
+  }
+  void LiftCard(ScreenPoint at) override { Record({.what = "lift", .to = at}); }
+  void AnimateCardHit(const UnitCard& card, ScreenPoint at, int effectRow, int frameMs) override {
+    Record({.what = "hit", .card = card, .to = at, .a = effectRow, .b = frameMs});
+  }
+  void AnimateHqHit(std::uint8_t struckSide, int effectRow) override {
+    Record({.what = "hq hit", .a = struckSide, .b = effectRow});
+  }
+  void DrawHqNumber(std::uint8_t side) override { Record({.what = "hq number", .a = side}); }
+  void DrawDayHour() override { Record({.what = "day hour"}); }
+  void ShowTurn(std::uint8_t turn) override { Record({.what = "turn", .a = turn}); }
+  void Repaint() override {
+    Record({.what = "repaint"});
+    if (onRepaint) onRepaint();
+  }
+  int ShowMessageBox() override {
+    const MessageRequestRecord& request = GameStatus.MessageRequest;
+    messages.push_back({request.MessageType, request.Param1, request.Param2});
+    Record({.what = "message", .a = request.MessageType});
+    return answer ? answer(request.MessageType) : 0;
+  }
+  void CloseScreen() override {
+    Record({.what = "close"});
+    ++closes;
+  }
+
+  int Count(const std::string& what) const {
+    int n = 0;
+    for (const Call& call : calls) n += call.what == what ? 1 : 0;
+    return n;
+  }
+  std::vector<std::int32_t> MessageTypes() const {
+    std::vector<std::int32_t> types;
+    for (const Message& message : messages) types.push_back(message.type);
+    return types;
+  }
+
+  std::vector<Call> calls;
+  std::vector<Message> messages;
+  int closes = 0;
+  std::function<int(std::int32_t type)> answer;  // the message box's Tag; 0 without one
+  std::function<void()> onRepaint;               // input arriving while the screen repaints
+
+ private:
+  void Record(Call call) { calls.push_back(std::move(call)); }
+};
+
+}  // namespace vantor::testing
