@@ -133,6 +133,9 @@ TEST_F(MainMenuTest, EveryFormOfTheGameExistsAndOnlyBuiltOnesAreShownByThePort) 
   Start();
   EXPECT_FALSE(forms->Placeholder(FormId::F_MENI));
   EXPECT_FALSE(forms->Placeholder(FormId::F0_KARA));
+  EXPECT_FALSE(forms->Placeholder(FormId::F_PORraz));
+  EXPECT_FALSE(forms->Placeholder(FormId::F_noviDan));
+  EXPECT_EQ(forms->Get(FormId::F_noviDan).Width(), 515);
   EXPECT_EQ(forms->Get(FormId::F_PUT).Width(), 269);
   EXPECT_EQ(forms->Get(FormId::F_PUT).Height(), 288);
   EXPECT_EQ(forms->Get(FormId::f_mapa).Width(), 800);

@@ -2,6 +2,7 @@
 
 #include "frontend/menu/main_menu.h"
 #include "frontend/start/screen_mode_form.h"
+#include "operations/day/daily_report_form.h"
 #include "operations/dialogs/message_box.h"
 #include "platform/ui/application.h"
 
@@ -70,6 +71,8 @@ std::unique_ptr<platform::Form> MakeScreen(FormId id, FormSet& forms) {
       return std::make_unique<TF0_KARA>();
     case FormId::F_PORraz:
       return std::make_unique<TF_PORraz>();
+    case FormId::F_noviDan:
+      return std::make_unique<TF_noviDan>();
     default:
       return nullptr;
   }
