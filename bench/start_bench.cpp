@@ -59,7 +59,7 @@ const std::string& GameFolderForBench() {
 
 struct StartTimes {
   double total = 0;      // start to the menu's first paint after the check
-  double specified = 0;  // the waits the game is meant to take
+  double gameWaits = 0;  // the waits the game is meant to take
 };
 
 StartTimes RunOnce(vantor::platform::DisplayMode display) {
@@ -119,7 +119,7 @@ StartTimes RunOnce(vantor::platform::DisplayMode display) {
   times.total = Ms(painted - start);
   const bool switched = display.Width != 800 || display.Height != 600;
   // The timer's latency is measured; the waits are the game's.
-  times.specified =
+  times.gameWaits =
       static_cast<double>(placementWaitMs + WaitLength(250) + (switched ? WaitLength(1000) + WaitLength(3000) : 0)) +
       Ms(ticked - checked);
   return times;
@@ -131,12 +131,12 @@ void Report(benchmark::State& state, vantor::platform::DisplayMode display) {
     const StartTimes times = RunOnce(display);
     state.SetIterationTime(times.total / 1000.0);
     sum.total += times.total;
-    sum.specified += times.specified;
+    sum.gameWaits += times.gameWaits;
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["start_to_menu_ms"] = sum.total / n;
-  state.counters["specified_waits_ms"] = sum.specified / n;
-  state.counters["our_cost_ms"] = (sum.total - sum.specified) / n;
+  state.counters["game_waits_ms"] = sum.gameWaits / n;
+  state.counters["our_cost_ms"] = (sum.total - sum.gameWaits) / n;
 }
 
 void BM_StartToMainMenuOn800x600(benchmark::State& state) { Report(state, {800, 600, 24, 96}); }
