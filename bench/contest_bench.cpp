@@ -24,22 +24,8 @@ constexpr std::uint8_t kCountry = 11;
 constexpr std::uint16_t kFirstUnitRow = 950;
 constexpr int kUnits = 6;
 
-class SilentView final : public CombatView {
+class SilentView final : public SilentCombatView {
  public:
-  void PlaySound(std::uint16_t) override {}
-  void DrawCard(const UnitCard&, ScreenPoint) override {}
-  void DrawCardNames(ScreenPoint, std::uint16_t) override {}
-  void DrawFieldBackground(std::uint8_t, ScreenPoint) override {}
-  void DrawFieldFrame(std::uint8_t, ScreenPoint) override {}
-  void MoveCard(const UnitCard&, ScreenPoint, ScreenPoint, int, std::uint8_t) override {}
-  void LiftCard(ScreenPoint) override {}
-  void AnimateCardHit(const UnitCard&, ScreenPoint, int, int) override {}
-  void AnimateHqHit(std::uint8_t, int) override {}
-  void DrawHqNumber(std::uint8_t) override {}
-  void DrawDayHour() override {}
-  void ShowTurn(std::uint8_t) override {}
-  void Repaint() override {}
-  int ShowMessageBox() override { return 0; }
   void CloseScreen() override { ++closes; }
   int closes = 0;
 };

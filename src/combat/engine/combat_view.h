@@ -69,6 +69,26 @@ class CombatView {
   virtual void CloseScreen() = 0;
 };
 
+// The view that shows nothing and answers every message box with 0.
+class SilentCombatView : public CombatView {
+ public:
+  void PlaySound(std::uint16_t) override {}
+  void DrawCard(const UnitCard&, ScreenPoint) override {}
+  void DrawCardNames(ScreenPoint, std::uint16_t) override {}
+  void DrawFieldBackground(std::uint8_t, ScreenPoint) override {}
+  void DrawFieldFrame(std::uint8_t, ScreenPoint) override {}
+  void MoveCard(const UnitCard&, ScreenPoint, ScreenPoint, int, std::uint8_t) override {}
+  void LiftCard(ScreenPoint) override {}
+  void AnimateCardHit(const UnitCard&, ScreenPoint, int, int) override {}
+  void AnimateHqHit(std::uint8_t, int) override {}
+  void DrawHqNumber(std::uint8_t) override {}
+  void DrawDayHour() override {}
+  void ShowTurn(std::uint8_t) override {}
+  void Repaint() override {}
+  int ShowMessageBox() override { return 0; }
+  void CloseScreen() override {}
+};
+
 // nullptr restores the view that shows nothing.
 void InstallCombatView(CombatView* view);
 CombatView& CombatScreen();
