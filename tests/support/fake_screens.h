@@ -35,7 +35,7 @@ class FakeScreens final : public ScreenPort, public platform::DisplaySource, pub
   ~FakeScreens() override {
     platform::InstallProgramStarter(nullptr);
     platform::InstallDisplaySource(nullptr);
-    InstallScreenPort(nullptr);
+    if (&Screens() == this) InstallScreenPort(nullptr);  // unless real forms have taken the port since
   }
   FakeScreens(const FakeScreens&) = delete;
   FakeScreens& operator=(const FakeScreens&) = delete;
