@@ -55,9 +55,7 @@ class SpawnAttributes {
   bool ok_ = false;
 };
 
-}  // namespace
-
-StartResult StartProgram(const std::string& program, const std::vector<std::string>& arguments) {
+StartResult SpawnProgram(const std::string& program, const std::vector<std::string>& arguments) {
   CollectFinishedChildren();
   if (program.empty()) return {false, "Cannot start a program without a name"};
 
@@ -80,5 +78,23 @@ StartResult StartProgram(const std::string& program, const std::vector<std::stri
   children.push_back(pid);
   return {true, {}};
 }
+
+class SystemStarter final : public ProgramStarter {
+ public:
+  StartResult Start(const std::string& program, const std::vector<std::string>& arguments) override {
+    return SpawnProgram(program, arguments);
+  }
+};
+
+SystemStarter systemStarter;
+ProgramStarter* starter = &systemStarter;
+
+}  // namespace
+
+StartResult StartProgram(const std::string& program, const std::vector<std::string>& arguments) {
+  return starter->Start(program, arguments);
+}
+
+void InstallProgramStarter(ProgramStarter* newStarter) { starter = newStarter ? newStarter : &systemStarter; }
 
 }  // namespace vantor::platform

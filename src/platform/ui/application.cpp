@@ -4,9 +4,11 @@
 #include <QWidget>
 
 #include "platform/sys/dialogs.h"
+#include "platform/sys/display.h"
 #include "platform/sys/plain_message.h"
 #include "platform/ui/desktop_dialogs.h"
 #include "platform/ui/desktop_sound.h"
+#include "platform/ui/display.h"
 #include "platform/ui/error_boundary.h"
 #include "platform/ui/game_window.h"
 #include "platform/ui/message_dialog.h"
@@ -24,8 +26,10 @@ int RunApplication(int argc, char** argv, const StartUp& start) {
   InstallDesktopSound();
   GameWindow& window = GameWindow::Get();
   DesktopDialogs dialogs;
+  DesktopDisplay display;
   SetPlainMessageSink(ShowPlainMessageInWindow);
   SetDialogProvider(&dialogs);
+  SetDesktopDisplay(&display);
   window.Widget()->show();
 
   std::shared_ptr<void> screens;
@@ -40,6 +44,7 @@ int RunApplication(int argc, char** argv, const StartUp& start) {
   }
 
   screens.reset();
+  SetDesktopDisplay(nullptr);
   SetDialogProvider(nullptr);
   SetPlainMessageSink(nullptr);
   GameWindow::Destroy();

@@ -18,8 +18,9 @@ inline constexpr int kScreenHeight = 600;
 // owner) lives until the event loop has ended and goes before the window.
 using StartUp = std::function<std::shared_ptr<void>()>;
 
-// Opens the game window, installs the desktop's dialogs and the busy-wait
-// presenter, runs `start` and then the event loop until the program ends.
+// Opens the game window, installs the desktop's dialogs, display and the
+// busy-wait presenter, runs `start` and then the event loop until the program
+// ends.
 int RunApplication(int argc, char** argv, const StartUp& start = {});
 
 // Lets the pending window messages run: queued clicks, paints and timer ticks.

@@ -10,15 +10,15 @@
 #include <string>
 
 #include "core/content/catalogue.h"
-#include "core/state/game_state.h"
 #include "core/draw/load_pictures.h"
+#include "core/state/game_state.h"
 #include "core/state/life_cycle.h"
-#include "frontend/start/screen_mode_fakes.h"
 #include "frontend/start/form_set.h"
 #include "frontend/start/program_start.h"
 #include "platform/temp_folder.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
+#include "support/fake_screens.h"
 #include "support/fake_time.h"
 #include "support/screen_driver.h"
 
@@ -37,8 +37,7 @@ void SavePicture(const std::filesystem::path& path, int width, int height) {
 TEST(Program, StartsIntoTheMainMenuAndEndsWithExit) {
   testing::TempFolder folder;
   testing::FakeTime time;
-  testing::FakeDisplay display;
-  testing::FakeStarter starter;
+  testing::FakeScreens fakes;  // the display and the program start; the real forms install their port
   SetPlacementWait(NoPlacementWait);
   RunStartUpSequence(LoadSharedPictures);
   GameFolder = folder.str();
@@ -60,7 +59,7 @@ TEST(Program, StartsIntoTheMainMenuAndEndsWithExit) {
 
   EXPECT_TRUE(menuShown);
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(display.readings, 1);
+  EXPECT_EQ(fakes.displayReadings, 1);
   EXPECT_EQ(Settings.SavedScreenMode.ScreenModeChecked, 1);
   SetPlacementWait(nullptr);
 }
