@@ -44,9 +44,10 @@ JpegPicture JpegPicture::FromData(std::vector<std::uint8_t> data, const std::str
   int colourspace = 0;
   if (tjDecompressHeader3(decoder.get(), data.data(), static_cast<unsigned long>(data.size()), &width, &height,
                           &subsampling, &colourspace) != 0 ||
-      width < 1 || height < 1 || width > kMaxPictureSide || height > kMaxPictureSide) {
+      width < 1 || height < 1) {
     throw FileError(name, "The picture is not a readable JPEG");
   }
+  CheckPictureSize(width, height, name);
   return JpegPicture(std::move(data), name, width, height);
 }
 
