@@ -54,10 +54,10 @@ TEST(ShortStringTest, KeepsBytesAndComparesByText) {
 
 TEST(ShortStringTest, CopyingARecordCopiesItsTexts) {
   CatalogueEntry first;
-  first.Name = "Original";
+  first.Name = "Kept";
   CatalogueEntry second = first;
   second.Name = "Changed";
-  EXPECT_EQ(first.Name.str(), "Original");
+  EXPECT_EQ(first.Name.str(), "Kept");
   EXPECT_EQ(second.Name.str(), "Changed");
 }
 

@@ -58,7 +58,7 @@ Bitmap JpegPicture::Decode(JpegScale scale) const {
   Bitmap bitmap(width, height);
   QImage& image = bitmap.Image();
   const Decoder decoder = OpenDecoder(path_);
-  // The class library's pixels are 0xAARRGGBB words: B, G, R, A in memory.
+  // Our bitmaps hold 0xAARRGGBB words: B, G, R, A in memory.
   if (denominator < 1 ||
       tjDecompress2(decoder.get(), data_.data(), static_cast<unsigned long>(data_.size()), image.bits(), width,
                     static_cast<int>(image.bytesPerLine()), height, TJPF_BGRA, 0) != 0) {
