@@ -62,8 +62,11 @@ void StrikeOccupiedField(std::uint8_t side, FieldRef actorRef, FieldRef targetRe
   GainExperience(actorRef, result);
   GainExperience(targetRef, result);
   if (side == FieldOwner::kEnemy && result.outcome != AttackOutcome::kDestroyed) {
-    // Damage to the player's units lasts after the contest.
-    if (OwnedItem* item = OwnedItemOf(target)) item->Strength[FF_STRENGTH_KIND(item->Kind)] = target.Strength;
+    // Damage to the player's units lasts after the contest; a slot whose kind
+    // has no strength (a damaged save) keeps what it had.
+    OwnedItem* item = OwnedItemOf(target);
+    const std::uint16_t strengthKind = item ? FF_STRENGTH_KIND(item->Kind) : 0;
+    if (item && item->Strength.Holds(strengthKind)) item->Strength[strengthKind] = target.Strength;
   }
   if (result.outcome == AttackOutcome::kHolds) {
     view.MoveCard(CardOf(actor), approach, PositionOf(actor), kStep, 0);

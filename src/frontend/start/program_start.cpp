@@ -1,6 +1,7 @@
 #include "frontend/start/program_start.h"
 
 #include "frontend/start/form_set.h"
+#include "platform/sys/plain_message.h"
 #include "platform/ui/application.h"
 
 namespace vantor {
@@ -12,6 +13,15 @@ std::shared_ptr<void> StartScreens() {
   platform::SetMainForm(menu);
   menu.Show();
   return forms;
+}
+
+std::shared_ptr<void> ReportIncompleteGameFolder(const std::vector<std::string>& problems) {
+  platform::SetApplicationTitle(kApplicationTitle);
+  std::string text = "The game folder is not complete; start the game inside its game folder.";
+  for (const std::string& problem : problems) text += "\n" + problem;
+  platform::ShowMessage(text);
+  platform::TerminateApplication();
+  return nullptr;
 }
 
 }  // namespace vantor

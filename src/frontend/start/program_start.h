@@ -3,6 +3,8 @@
 // the main menu as the main window.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace vantor {
 
@@ -12,5 +14,9 @@ inline constexpr const char* kApplicationTitle = "Vantor Krenn Edition";
 // the screen-mode check. Answers the owner of the screens, which installs
 // them as the rules' screen port while it lives.
 std::shared_ptr<void> StartScreens();
+
+// Without the shared pictures no screen can be drawn: says, under the game's
+// title, which files are missing, and ends the program before the first screen.
+std::shared_ptr<void> ReportIncompleteGameFolder(const std::vector<std::string>& problems);
 
 }  // namespace vantor

@@ -1,9 +1,9 @@
 #pragma once
 // A screen of the game: a borderless area at a fixed place in the one game
 // window, with its own retained picture that code draws on at any time, as
-// the original drew straight on the screen. Controls lie on top of it.
+// if straight on the screen, and reads back. Controls lie on top of it.
 //
-// The flow between screens is the desktop library's: Show and Close for the
+// The flow between screens, as the game uses it: Show and Close for the
 // top-level screens, ShowModal for dialogs, which runs a nested event loop and
 // returns to the statement after the call when the form closes. OnActivate
 // runs when the form becomes the active one: when it is shown, and again when

@@ -18,6 +18,8 @@
 #include "platform/temp_folder.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
+#include "platform/ui/game_window.h"
+#include "platform/ui/message_dialog.h"
 #include "support/fake_screens.h"
 #include "support/fake_time.h"
 #include "support/screen_driver.h"
@@ -62,6 +64,32 @@ TEST(Program, StartsIntoTheMainMenuAndEndsWithExit) {
   EXPECT_EQ(fakes.displayReadings, 1);
   EXPECT_EQ(Settings.SavedScreenMode.ScreenModeChecked, 1);
   SetPlacementWait(nullptr);
+}
+
+TEST(Program, AGameFolderWithoutItsPicturesIsReportedUnderTheGamesTitle) {
+  platform::SetApplicationTitle("");  // whatever an earlier start left
+  std::string titleShown;
+  std::string windowTitle;
+  bool answered = false;
+  int argc = 1;
+  char name[] = "vantor";
+  char* argv[] = {name, nullptr};
+  const int result = platform::RunApplication(argc, argv, [&] {
+    testing::Later([&] {
+      auto* box = dynamic_cast<platform::MessageDialog*>(platform::GameWindow::Get().TopModal());
+      ASSERT_NE(box, nullptr);
+      titleShown = platform::ApplicationTitle();  // the caption of the plain message
+      windowTitle = platform::GameWindow::Get().Widget()->windowTitle().toStdString();
+      answered = true;
+      testing::Click(*box->OkButton());
+    });
+    return ReportIncompleteGameFolder({"SLI\\SCR\\FULL\\menu.bmp is missing"});
+  });
+
+  EXPECT_TRUE(answered);
+  EXPECT_EQ(titleShown, kApplicationTitle);
+  EXPECT_EQ(windowTitle, kApplicationTitle);
+  EXPECT_EQ(result, 0);  // the program ended without an event loop of its own
 }
 
 }  // namespace
