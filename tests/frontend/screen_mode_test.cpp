@@ -44,7 +44,10 @@ class ScreenModeTest : public testing::ScreenTest {
     GameFolder = "/games/vantor";
     Settings.DisplayScale = 1.0;
     Settings.SavedScreenMode = SavedScreenModeRecord{};
+    // The check writes on the screen-mode form while it is shown.
     notice.SetColour(colours::kWhite);
+    notice.Show();
+    testing::Settle();
     notice.Canvas().brush.colour = colours::kWhite;
     notice.Canvas().FillRect({0, 0, notice.Width(), notice.Height()});
   }
