@@ -17,10 +17,11 @@
 #include "core/content/catalogue.h"
 #include "core/rules/clock.h"
 #include "core/state/game_state.h"
+#include "core/draw/load_pictures.h"
 #include "core/state/life_cycle.h"
 #include "frontend/start/form_set.h"
 #include "frontend/start/screen_mode.h"
-#include "frontend/start/screen_mode_form.h"
+#include "frontend/forms/screen_mode_form.h"
 #include "platform/ui/application.h"
 
 namespace {
@@ -72,7 +73,7 @@ StartTimes RunOnce(vantor::platform::DisplayMode display) {
   vantor::SetPlacementWait(CountedPlacementWait);
 
   const Clock::time_point start = Clock::now();
-  vantor::RunStartUpSequence();
+  vantor::RunStartUpSequence(vantor::LoadSharedPictures);
   vantor::GameFolder = GameFolderForBench();
 
   Clock::time_point checked{};

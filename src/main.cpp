@@ -11,7 +11,7 @@
 #include "platform/ui/application.h"
 
 int main(int argc, char** argv) {
-  vantor::RunStartUpSequence();
+  vantor::RunStartUpSequence(vantor::LoadSharedPictures);
   const std::vector<std::string>& missing = vantor::SharedPictureProblems();
   if (missing.empty()) return vantor::platform::RunApplication(argc, argv, vantor::StartScreens);
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/rules/screen_port.h"
+#include "core/ports/screen_port.h"
 #include "support/fake_screens.h"
 
 namespace vantor {

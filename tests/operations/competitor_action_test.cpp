@@ -1,4 +1,4 @@
-#include "operations/day/competitor_action.h"
+#include "operations/groups/competitor_action.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

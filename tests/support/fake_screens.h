@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/rules/screen_port.h"
+#include "core/ports/screen_port.h"
 
 namespace vantor::testing {
 

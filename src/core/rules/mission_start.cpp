@@ -5,9 +5,9 @@
 
 #include "core/content/missions.h"
 #include "core/rules/brand_distribution.h"
-#include "core/rules/competition.h"
+#include "operations/groups/competition.h"
 #include "core/rules/location_picker.h"
-#include "core/rules/market.h"
+#include "operations/market/market.h"
 #include "core/rules/owned_items.h"
 #include "core/state/catalogue_rows.h"
 #include "core/state/game_state.h"

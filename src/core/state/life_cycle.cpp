@@ -7,7 +7,6 @@
 #include "core/content/missions.h"
 #include "core/content/settings_data.h"
 #include "core/content/world_tables.h"
-#include "core/draw/load_pictures.h"
 #include "core/state/game_state.h"
 
 namespace vantor {
@@ -60,7 +59,7 @@ std::string CurrentDirectory() {
 
 }  // namespace
 
-void RunStartUpSequence() {
+void RunStartUpSequence(void (*loadSharedPictures)()) {
   FillSettings();
 
   Settings.VersionText = {"1.05", ".0.", 1};
@@ -75,7 +74,7 @@ void RunStartUpSequence() {
   BuildCatalogue();
   DeriveCatalogueValues();
   ClearCountryState();
-  LoadSharedPictures();
+  if (loadSharedPictures) loadSharedPictures();
   FillRegionSets();
   PlacePersons();
   ClearMRO();

@@ -13,8 +13,10 @@ void ClearMoPR();
 void ClearGroups();
 void ClearEventLog();
 
-// Runs once, before the first form exists.
-void RunStartUpSequence();
+// Runs once, before the first form exists. The pictures every screen shares
+// are loaded at their place in the sequence by the routine the program
+// passes; the rules alone (their tests, the benches) pass none.
+void RunStartUpSequence(void (*loadSharedPictures)() = nullptr);
 
 // Returns the state to a new game whenever a game is left.
 void ResetGameState();

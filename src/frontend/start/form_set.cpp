@@ -1,9 +1,9 @@
 #include "frontend/start/form_set.h"
 
-#include "frontend/menu/main_menu.h"
-#include "frontend/start/screen_mode_form.h"
-#include "operations/day/daily_report_form.h"
-#include "operations/dialogs/message_box.h"
+#include "frontend/forms/main_menu_form.h"
+#include "frontend/forms/screen_mode_form.h"
+#include "operations/forms/daily_report_form.h"
+#include "operations/forms/message_box_form.h"
 #include "platform/ui/application.h"
 
 namespace vantor {

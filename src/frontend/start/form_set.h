@@ -7,7 +7,7 @@
 #include <array>
 #include <memory>
 
-#include "core/rules/screen_port.h"
+#include "core/ports/screen_port.h"
 #include "platform/ui/form.h"
 
 namespace vantor {

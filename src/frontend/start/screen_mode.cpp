@@ -6,7 +6,7 @@
 
 #include "core/content/game_files.h"
 #include "core/rules/clock.h"
-#include "core/rules/screen_port.h"
+#include "core/ports/screen_port.h"
 #include "core/state/game_state.h"
 #include "platform/sys/dialogs.h"
 #include "platform/sys/game_path.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "combat/setup/combat_setup.h"
-#include "core/rules/screen_port.h"
+#include "core/ports/screen_port.h"
 #include "core/state/game_state.h"
-#include "operations/day/competitor_action.h"
+#include "operations/groups/competitor_action.h"
 #include "operations/day/mission_check.h"
 #include "operations/groups/group_actions.h"
 #include "operations/groups/group_moves.h"

@@ -1,6 +1,6 @@
 #include "operations/dialogs/message_request.h"
 
-#include "core/rules/screen_port.h"
+#include "core/ports/screen_port.h"
 #include "core/state/game_state.h"
 
 namespace vantor {

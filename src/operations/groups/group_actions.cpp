@@ -5,7 +5,7 @@
 
 #include "combat/setup/combat_codes.h"
 #include "combat/setup/combat_setup.h"
-#include "core/rules/screen_port.h"
+#include "core/ports/screen_port.h"
 #include "core/state/game_state.h"
 #include "operations/groups/group_moves.h"
 #include "operations/map/map_buttons.h"

@@ -77,7 +77,7 @@ TEST_F(SharedPicturesTest, StartUpLoadsThemFromTheFolderItStartsIn) {
   const std::filesystem::path started = std::filesystem::current_path();
   std::filesystem::current_path(testing::GeneratedGameFolder());
   KindIcons.Clear();
-  RunStartUpSequence();
+  RunStartUpSequence(LoadSharedPictures);
   std::filesystem::current_path(started);
   EXPECT_TRUE(SharedPictureProblems().empty());
   EXPECT_EQ(KindIcons.Count(), 15);

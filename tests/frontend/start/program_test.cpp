@@ -11,8 +11,9 @@
 
 #include "core/content/catalogue.h"
 #include "core/state/game_state.h"
+#include "core/draw/load_pictures.h"
 #include "core/state/life_cycle.h"
-#include "frontend/screen_mode_fakes.h"
+#include "frontend/start/screen_mode_fakes.h"
 #include "frontend/start/form_set.h"
 #include "frontend/start/program_start.h"
 #include "platform/temp_folder.h"
@@ -39,7 +40,7 @@ TEST(Program, StartsIntoTheMainMenuAndEndsWithExit) {
   testing::FakeDisplay display;
   testing::FakeStarter starter;
   SetPlacementWait(NoPlacementWait);
-  RunStartUpSequence();
+  RunStartUpSequence(LoadSharedPictures);
   GameFolder = folder.str();
   SavePicture(folder.path() / "SLI/SCR/FULL/menu.bmp", 800, 600);
   SavePicture(folder.path() / "SLI/SCR/LABEL/LOGO.BMP", 20, 20);

@@ -2,7 +2,7 @@
 // answered by clicks on its buttons, its lines and its free area, with the
 // Tag each answer leaves, and painted from the generated background.
 
-#include "operations/dialogs/message_box.h"
+#include "operations/forms/message_box_form.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 #include "core/content/catalogue.h"
 #include "core/content/game_files.h"
-#include "core/rules/screen_port.h"
+#include "core/ports/screen_port.h"
 #include "core/state/game_state.h"
 #include "core/state/life_cycle.h"
 #include "operations/dialogs/message_request.h"

@@ -2,7 +2,7 @@
 // menu, the places of its buttons, the once-only screen-mode check, Help,
 // and Exit.
 
-#include "frontend/menu/main_menu.h"
+#include "frontend/forms/main_menu_form.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -18,12 +18,13 @@
 #include "core/content/catalogue.h"
 #include "core/draw/shared_pictures.h"
 #include "core/state/game_state.h"
+#include "core/draw/load_pictures.h"
 #include "core/state/life_cycle.h"
 #include "frontend/menu/reset_game.h"
-#include "frontend/screen_mode_fakes.h"
+#include "frontend/start/screen_mode_fakes.h"
 #include "frontend/start/form_set.h"
 #include "frontend/start/program_start.h"
-#include "operations/dialogs/message_box.h"
+#include "operations/forms/message_box_form.h"
 #include "platform/sys/browser.h"
 #include "platform/temp_folder.h"
 #include "platform/ui/application.h"
@@ -75,7 +76,7 @@ class MainMenuTest : public testing::ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     SetPlacementWait(NoPlacementWait);
-    RunStartUpSequence();
+    RunStartUpSequence(LoadSharedPictures);
     GameFolder = folder.str();
     SavePicture(folder.str() + "/SLI/SCR/FULL/menu.bmp", 800, 600, kMenuColour);
     SaveLogo(folder.str() + "/SLI/SCR/LABEL/LOGO.BMP");

@@ -1,4 +1,4 @@
-#include "core/rules/screen_port.h"
+#include "core/ports/screen_port.h"
 
 namespace vantor {
 namespace {

@@ -2,7 +2,7 @@
 // that it credits the profit once each time it is shown, and that a click
 // anywhere closes it; and the day's end showing it for the days passed.
 
-#include "operations/day/daily_report_form.h"
+#include "operations/forms/daily_report_form.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 #include "core/content/catalogue.h"
 #include "core/draw/shown_once.h"
 #include "core/rules/location_picker.h"
-#include "core/rules/screen_port.h"
+#include "core/ports/screen_port.h"
 #include "core/state/game_state.h"
 #include "core/state/life_cycle.h"
 #include "operations/day/daily_report.h"

@@ -1,4 +1,4 @@
-#include "operations/dialogs/message_box.h"
+#include "operations/forms/message_box_form.h"
 
 #include <array>
 #include <string>

@@ -1,4 +1,4 @@
-#include "operations/day/daily_report_form.h"
+#include "operations/forms/daily_report_form.h"
 
 #include <string>
 #include <string_view>

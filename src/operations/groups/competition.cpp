@@ -1,4 +1,4 @@
-#include "core/rules/competition.h"
+#include "operations/groups/competition.h"
 
 #include <algorithm>
 #include <array>

@@ -1,13 +1,13 @@
-#include "core/rules/market_purchase.h"
+#include "operations/market/market_purchase.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/rules/market.h"
+#include "operations/market/market.h"
 #include "core/rules/owned_items.h"
 #include "core/state/game_state.h"
 #include "core/state/life_cycle.h"
-#include "started_world.h"
+#include "core/started_world.h"
 
 namespace vantor {
 namespace {

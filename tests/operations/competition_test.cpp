@@ -1,4 +1,4 @@
-#include "core/rules/competition.h"
+#include "operations/groups/competition.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,7 +6,7 @@
 #include <set>
 
 #include "core/state/game_state.h"
-#include "started_world.h"
+#include "core/started_world.h"
 #include "support/message_recorder.h"
 
 namespace vantor {

@@ -1,9 +1,9 @@
-#include "core/rules/market.h"
+#include "operations/market/market.h"
 
 #include <array>
 #include <string>
 
-#include "core/rules/competition.h"
+#include "operations/groups/competition.h"
 #include "core/rules/random.h"
 #include "core/rules/rounding.h"
 #include "core/state/catalogue_rows.h"

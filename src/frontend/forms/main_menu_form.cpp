@@ -1,4 +1,4 @@
-#include "frontend/menu/main_menu.h"
+#include "frontend/forms/main_menu_form.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "core/rules/market.h"
+#include "operations/market/market.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 #include "core/state/catalogue_rows.h"
 #include "core/state/game_state.h"
 #include "core/state/life_cycle.h"
-#include "started_world.h"
+#include "core/started_world.h"
 #include "support/message_recorder.h"
 
 namespace vantor {

@@ -1,10 +1,10 @@
-#include "core/rules/market_purchase.h"
+#include "operations/market/market_purchase.h"
 
 #include <algorithm>
 #include <limits>
 
 #include "core/rules/economy.h"
-#include "core/rules/market.h"
+#include "operations/market/market.h"
 #include "core/rules/owned_items.h"
 #include "core/state/catalogue_rows.h"
 #include "core/state/game_state.h"

@@ -1,4 +1,4 @@
-#include "frontend/start/screen_mode_form.h"
+#include "frontend/forms/screen_mode_form.h"
 
 #include "core/rules/clock.h"
 #include "frontend/start/screen_mode.h"

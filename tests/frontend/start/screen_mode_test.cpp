@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/state/game_state.h"
-#include "frontend/screen_mode_fakes.h"
+#include "frontend/start/screen_mode_fakes.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 #include "support/dialog_script.h"
