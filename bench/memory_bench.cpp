@@ -27,7 +27,7 @@
 
 #include "core/content/catalogue.h"
 #include "core/draw/load_pictures.h"
-#include "core/rules/screen_port.h"
+#include "core/ports/screen_port.h"
 #include "core/state/game_state.h"
 #include "core/state/life_cycle.h"
 #include "frontend/start/program_start.h"
@@ -139,7 +139,7 @@ MenuMemory RunToMainMenu(const std::filesystem::path& folder) {
   std::filesystem::current_path(folder);
   vantor::SetDisplayReader([] { return vantor::platform::DisplayMode{800, 600, 24, 96}; });
   vantor::SetPlacementWait(NoWait);  // the waits between placements hold no memory
-  vantor::RunStartUpSequence();
+  vantor::RunStartUpSequence(vantor::LoadSharedPictures);
   if (!vantor::SharedPictureProblems().empty()) return memory;
   memory.beforeUi = ReadResident();
 
