@@ -52,6 +52,11 @@ class DailyReportFormTest : public testing::ScreenTest {
     gameFolder_ = GameFolder;
     ForgetShownMessages();
     WithDollarPicture();
+    // The report lets its picture go when it closes: keep what it showed.
+    report_.OnClose = [this, close = report_.OnClose] {
+      shown_ = report_.Surface().copy();
+      if (close) close();
+    };
   }
   void TearDown() override {
     GameFolder = gameFolder_;
@@ -90,7 +95,8 @@ class DailyReportFormTest : public testing::ScreenTest {
     report_.ShowModal();
   }
 
-  Colour Pixel(int x, int y) const { return platform::FromQRgb(report_.Surface().pixel(x, y)); }
+  // A pixel of the report as it was when it last closed.
+  Colour Pixel(int x, int y) const { return platform::FromQRgb(shown_.pixel(x, y)); }
   // Whether the colour is found in the rectangle of the report.
   bool Holds(platform::Rect rect, Colour colour) const {
     for (int y = rect.top; y < rect.bottom; ++y)
@@ -103,6 +109,7 @@ class DailyReportFormTest : public testing::ScreenTest {
   testing::TempFolder folder_;
   std::string gameFolder_;
   TF_noviDan report_;
+  QImage shown_;
 };
 
 TEST_F(DailyReportFormTest, ASilverSheetCentredOnTheScreen) {
