@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/content/game_files.h"
-#include "core/draw/palette.h"
+#include "core/draw/kit/palette.h"
 #include "core/draw/picture_files.h"
 #include "core/draw/voices.h"
 #include "core/draw/widgets.h"
