@@ -5,8 +5,9 @@
 #include <utility>
 
 #include "core/content/game_files.h"
-#include "core/rules/clock.h"
+#include "core/draw/kit/screen_kit.h"
 #include "core/ports/screen_port.h"
+#include "core/rules/clock.h"
 #include "core/state/game_state.h"
 #include "platform/sys/dialogs.h"
 #include "platform/sys/game_path.h"
@@ -43,15 +44,14 @@ platform::StartResult Start(const std::string& program, const std::vector<std::s
   return programStarter ? programStarter(program, arguments) : platform::StartProgram(program, arguments);
 }
 
+// Size 8 as it stands, not grown with the display scale.
+constexpr kit::FontSpec kNoticeFont = kit::Points("CURIER NEW", 8, colours::kBlack, true);
+
 void WriteNotice(platform::Form& notice) {
   platform::Canvas& canvas = notice.Canvas();
-  const platform::Font font = canvas.font;
-  const platform::Brush brush = canvas.brush;
-  canvas.font = platform::Font{.name = "CURIER NEW", .size = 8, .colour = colours::kBlack, .bold = true};
-  canvas.brush.style = platform::BrushStyle::Clear;
-  canvas.TextOut(10, 15, kNotice);
-  canvas.font = font;
-  canvas.brush = brush;
+  const kit::CanvasKeeper keep(canvas);
+  kit::SetFont(canvas, kNoticeFont);
+  kit::TextAt(canvas, 10, 15, kNotice);
 }
 
 }  // namespace
