@@ -6,6 +6,11 @@
 #include "platform/ui/bitmap.h"
 
 namespace vantor::kit {
+namespace {
+
+bool Has(Keep set, Keep part) { return (static_cast<int>(set) & static_cast<int>(part)) != 0; }
+
+}  // namespace
 
 platform::Font MakeFont(const FontSpec& font) {
   platform::Font made;

@@ -73,7 +73,6 @@ enum class Keep : std::uint8_t {
   CopyMode = 32,
 };
 constexpr Keep operator|(Keep a, Keep b) { return static_cast<Keep>(static_cast<int>(a) | static_cast<int>(b)); }
-constexpr bool Has(Keep set, Keep part) { return (static_cast<int>(set) & static_cast<int>(part)) != 0; }
 inline constexpr Keep kTools = Keep::Pen | Keep::Brush | Keep::Font;
 
 // Hands the canvas back with the parts it keeps (pen, brush and font unless
