@@ -158,6 +158,7 @@ struct InsertCase {
   std::vector<std::int32_t> before;
   std::int32_t score;
   int row;  // where the score goes, 0 for nowhere
+  friend void PrintTo(const InsertCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class WhereAScoreGoes : public ScoreTableFile, public ::testing::WithParamInterface<InsertCase> {};
