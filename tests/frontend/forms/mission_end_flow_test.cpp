@@ -143,6 +143,11 @@ TEST_F(MissionEndFlow, AWonMissionGoesThroughItsStatisticsAndScoreTableToTheMenu
          const QImage shown = testing::Grab();
          EXPECT_EQ(testing::PixelAt(shown, 600, 111), colours::kYellow);  // the cash's line
          EXPECT_EQ(testing::PixelAt(shown, 300, 355), colours::kYellow);  // the enemy units' line
+         // The score was taken as the screen came up; painting again does not take it anew.
+         GameStatus.Cash += 10'000'000;
+         end.Repaint();
+         EXPECT_EQ(GameStatus.MissionScore, 169);
+         GameStatus.Cash -= 10'000'000;
 
          When([&] { return Up(FormId::F_SKOR); },
               [&] {
@@ -288,6 +293,39 @@ TEST_F(MissionEndFlow, TheLastLevelOfACampaignEndsWithItsTotalInTheCampaignsTabl
   EXPECT_EQ(GameStatus.CampaignProgress.CampaignScore, 869);
   EXPECT_EQ(TableBytes(MissionTable[row].ScoreTableNumber).size(), 1240u);
   EXPECT_TRUE(Up(FormId::F_MENI));
+}
+
+TEST_F(MissionEndFlow, AMailProgramThatCannotStartIsReportedWithTheErrorBox) {
+  fakes.ScriptStarts({true});
+  When([&] { return Up(FormId::FSUBMIT); },
+       [&] {
+         auto& submit = Form<TFSUBMIT>(FormId::FSUBMIT);
+         Click(submit.btSEND);
+         ASSERT_EQ(dialogs.asked().size(), 1u);
+         EXPECT_EQ(dialogs.asked()[0].text, "Error while trying to send email");
+         EXPECT_EQ(dialogs.asked()[0].caption, "Error");
+         EXPECT_EQ(dialogs.asked()[0].icon, platform::MessageIcon::Error);
+         Click(submit.btBACK);
+       });
+  Screens().ShowModal(FormId::FSUBMIT);
+  EXPECT_EQ(fakes.runs.size(), 1u);
+}
+
+TEST_F(MissionEndFlow, ClearEmptiesTheTypedFields) {
+  When([&] { return Up(FormId::FSUBMIT); },
+       [&] {
+         auto& submit = Form<TFSUBMIT>(FormId::FSUBMIT);
+         submit.edNAME.SetText("Nick");
+         submit.ED3.SetText("three");
+         submit.CB2.SetChecked(true);
+         Click(submit.btCANCEL);
+         EXPECT_EQ(submit.edNAME.Text(), "");
+         EXPECT_EQ(submit.ED3.Text(), "");
+         EXPECT_TRUE(submit.CB1.Checked());
+         EXPECT_FALSE(submit.CB2.Checked());
+         Click(submit.btBACK);
+       });
+  Screens().ShowModal(FormId::FSUBMIT);
 }
 
 TEST_F(MissionEndFlow, TheMenusScoreTablesShowTheFirstTableAndCloseIntoTheMenu) {
