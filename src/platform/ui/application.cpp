@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <optional>
 
 #include "platform/sys/dialogs.h"
 #include "platform/sys/plain_message.h"
@@ -19,7 +20,9 @@ std::string title = "Vantor";
 }  // namespace
 
 int RunApplication(int argc, char** argv, const StartUp& start) {
-  QApplication app(argc, argv);
+  // The program makes its application; a test program has its own already.
+  std::optional<QApplication> app;
+  if (!QCoreApplication::instance()) app.emplace(argc, argv);
   QApplication::setApplicationName("Vantor");
   InstallDesktopSound();
   GameWindow& window = GameWindow::Get();

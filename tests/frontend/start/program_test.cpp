@@ -10,13 +10,14 @@
 #include <string>
 
 #include "core/content/catalogue.h"
-#include "core/state/game_state.h"
 #include "core/draw/load_pictures.h"
+#include "core/state/game_state.h"
 #include "core/state/life_cycle.h"
-#include "frontend/start/screen_mode_fakes.h"
 #include "frontend/start/form_set.h"
 #include "frontend/start/program_start.h"
+#include "frontend/start/screen_mode_fakes.h"
 #include "platform/temp_folder.h"
+#include "platform/test_application.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 #include "support/fake_time.h"
@@ -46,6 +47,7 @@ TEST(Program, StartsIntoTheMainMenuAndEndsWithExit) {
   SavePicture(folder.path() / "SLI/SCR/LABEL/LOGO.BMP", 20, 20);
 
   bool menuShown = false;
+  testing::TestApplication();  // RunApplication runs on the test program's one application
   int argc = 1;
   char name[] = "vantor";
   char* argv[] = {name, nullptr};
