@@ -1,7 +1,11 @@
 #include "platform/ui/application.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <optional>
 
 #include "platform/sys/dialogs.h"
@@ -17,6 +21,39 @@ namespace {
 
 std::string title = "Vantor";
 
+// The desktop shows the window a moment after it is asked to; waits no longer.
+constexpr int kExposureWaitMs = 2000;
+
+class ExposureWatch final : public QObject {
+ public:
+  ExposureWatch(QWindow& window, QEventLoop& loop) : window_(window), loop_(loop) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Expose && window_.isExposed()) loop_.quit();
+    return false;
+  }
+
+ private:
+  QWindow& window_;
+  QEventLoop& loop_;
+};
+
+// A busy wait shows only what reaches a window the desktop has put on the
+// screen, and the first one comes before the event loop runs (the
+// screen-mode notice): the window is shown and exposed before any screen.
+void ShowExposed(QWidget& widget) {
+  widget.show();
+  QWindow* window = widget.windowHandle();
+  if (!window || window->isExposed()) return;
+  QEventLoop loop;
+  ExposureWatch watch(*window, loop);
+  window->installEventFilter(&watch);
+  QTimer::singleShot(kExposureWaitMs, &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  window->removeEventFilter(&watch);
+}
+
 }  // namespace
 
 int RunApplication(int argc, char** argv, const StartUp& start) {
@@ -29,7 +66,7 @@ int RunApplication(int argc, char** argv, const StartUp& start) {
   DesktopDialogs dialogs;
   SetPlainMessageSink(ShowPlainMessageInWindow);
   SetDialogProvider(&dialogs);
-  window.Widget()->show();
+  ShowExposed(*window.Widget());
 
   std::shared_ptr<void> screens;
   RunHandler([&] {
