@@ -223,7 +223,7 @@ TEST_F(MainMenuTest, AboutShowsTheMessageBoxOverTheMenu) {
   std::string version;
   testing::Later([&] {
     shown = box.Visible() && box.Modal();
-    version = box.LB3.Caption();
+    version = box.LB2.Caption();
     Click(box.bt3);
   });
   Click(Menu().sbtABOUT);
