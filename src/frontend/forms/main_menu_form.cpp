@@ -138,9 +138,11 @@ void TF_MENI::sbtScoreClick() {
 }
 
 void TF_MENI::sbtHelpClick() {
+  // An opener that starts but finds no browser is told as one that cannot start.
+  const auto tell = [](const std::string& problem) { platform::ShowMessage(problem); };
   const platform::StartResult opened =
-      platform::OpenInBrowser(platform::ResolveGamePath(GameFolder, game_files::kHelpPage.path));
-  if (!opened) platform::ShowMessage(opened.Error);
+      platform::OpenInBrowser(platform::ResolveGamePath(GameFolder, game_files::kHelpPage.path), tell);
+  if (!opened) tell(opened.Error);
 }
 
 void TF_MENI::sbtABOUTClick() {

@@ -15,6 +15,7 @@
 #include "platform/ui/error_boundary.h"
 #include "platform/ui/game_window.h"
 #include "platform/ui/message_dialog.h"
+#include "platform/ui/program_watch.h"
 
 namespace vantor::platform {
 namespace {
@@ -62,6 +63,7 @@ int RunApplication(int argc, char** argv, const StartUp& start) {
   if (!QCoreApplication::instance()) app.emplace(argc, argv);
   QApplication::setApplicationName("Vantor");
   InstallDesktopSound();
+  InstallProgramWatch();
   GameWindow& window = GameWindow::Get();
   DesktopDialogs dialogs;
   SetPlainMessageSink(ShowPlainMessageInWindow);

@@ -16,19 +16,21 @@
 #include <vector>
 
 #include "core/content/catalogue.h"
+#include "core/draw/load_pictures.h"
 #include "core/draw/shared_pictures.h"
 #include "core/state/game_state.h"
-#include "core/draw/load_pictures.h"
 #include "core/state/life_cycle.h"
 #include "frontend/menu/reset_game.h"
-#include "frontend/start/screen_mode_fakes.h"
 #include "frontend/start/form_set.h"
 #include "frontend/start/program_start.h"
+#include "frontend/start/screen_mode_fakes.h"
 #include "operations/forms/message_box_form.h"
 #include "platform/sys/browser.h"
 #include "platform/temp_folder.h"
 #include "platform/ui/application.h"
 #include "platform/ui/bitmap.h"
+#include "platform/ui/program_watch.h"
+#include "support/child_processes.h"
 #include "support/dialog_script.h"
 #include "support/fake_time.h"
 #include "support/message_recorder.h"
@@ -307,6 +309,22 @@ TEST_F(MainMenuTest, HelpOpensTheHelpPageInTheBrowser) {
   ASSERT_TRUE(testing::RunUntil([&] { return std::filesystem::exists(opened) && !ReadFile(opened).empty(); }));
   EXPECT_EQ(ReadFile(opened), folder.str() + "/help/help.htm");
   EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(MainMenuTest, HelpWithAnOpenerThatFindsNoBrowserSaysSoAndLeavesNoZombie) {
+  platform::InstallProgramWatch();  // as the program does at start
+  const std::string page = folder.Write("help/help.htm", "<html></html>");
+  const std::string opener = folder.Write("xdg-open", "#!/bin/sh\nexit 1\n");
+  ::chmod(opener.c_str(), 0755);
+  platform::SetBrowserProgram(opener);
+  Start();
+
+  Click(Menu().sbtHelp);
+
+  ASSERT_TRUE(testing::RunUntil([&] { return !messages.messages().empty() && testing::ChildProcesses().empty(); }));
+  EXPECT_EQ(messages.messages(),
+            std::vector<std::string>{"Cannot open the page " + page + " (" + opener + " ended with status 1)"});
+  EXPECT_TRUE(Menu().Active());
 }
 
 TEST_F(MainMenuTest, HelpWithoutItsPageSaysSo) {
