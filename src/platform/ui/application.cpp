@@ -11,6 +11,7 @@
 #include "platform/sys/dialogs.h"
 #include "platform/sys/plain_message.h"
 #include "platform/ui/desktop_dialogs.h"
+#include "platform/ui/desktop_session.h"
 #include "platform/ui/desktop_sound.h"
 #include "platform/ui/error_boundary.h"
 #include "platform/ui/game_window.h"
@@ -60,7 +61,10 @@ void ShowExposed(QWidget& widget) {
 int RunApplication(int argc, char** argv, const StartUp& start) {
   // The program makes its application; a test program has its own already.
   std::optional<QApplication> app;
-  if (!QCoreApplication::instance()) app.emplace(argc, argv);
+  if (!QCoreApplication::instance()) {
+    if (!CheckDesktopSession()) return kNoDesktopExitCode;
+    ConnectToDesktop([&] { app.emplace(argc, argv); });
+  }
   QApplication::setApplicationName("Vantor");
   InstallDesktopSound();
   InstallProgramWatch();
