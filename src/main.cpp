@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   if (!vantor::platform::CheckDesktopSession()) return vantor::platform::kNoDesktopExitCode;
   vantor::RunStartUpSequence(vantor::LoadSharedPictures);
   const std::vector<std::string>& missing = vantor::SharedPictureProblems();
-  if (missing.empty()) return vantor::platform::RunApplication(argc, argv, vantor::StartScreens);
+  if (missing.empty()) return vantor::platform::RunApplication(argc, argv, vantor::StartScreens, vantor::EndProgram);
 
   // Without the shared pictures no screen can be drawn: say which files are
   // missing and stop before the first screen.

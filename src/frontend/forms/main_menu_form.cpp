@@ -9,7 +9,7 @@
 #include "core/state/game_state.h"
 #include "frontend/menu/kind_pictures.h"
 #include "frontend/start/form_set.h"
-#include "frontend/start/screen_mode.h"
+#include "frontend/start/program_start.h"
 #include "platform/sys/browser.h"
 #include "platform/sys/file_error.h"
 #include "platform/sys/game_path.h"
@@ -154,12 +154,7 @@ void TF_MENI::sbtABOUTClick() {
 
 void TF_MENI::sbtEXITClick() {
   FF_PLAY_SOUND(kClickSound);
-  RestoreScreenMode();
-  // The shared pictures that hold the most go before the program ends.
-  BackBuffer = platform::Bitmap();
-  CardBitmap = platform::Bitmap();
-  PortraitBitmap = platform::Bitmap();
-  CardSaveBitmap = platform::Bitmap();
+  EndProgram();
   Close();
   platform::TerminateApplication();
 }

@@ -1,6 +1,8 @@
 #include "frontend/start/program_start.h"
 
+#include "core/draw/shared_pictures.h"
 #include "frontend/start/form_set.h"
+#include "frontend/start/screen_mode.h"
 #include "platform/ui/application.h"
 
 namespace vantor {
@@ -12,6 +14,14 @@ std::shared_ptr<void> StartScreens() {
   platform::SetMainForm(menu);
   menu.Show();
   return forms;
+}
+
+void EndProgram() {
+  RestoreScreenMode();
+  BackBuffer = platform::Bitmap();
+  CardBitmap = platform::Bitmap();
+  PortraitBitmap = platform::Bitmap();
+  CardSaveBitmap = platform::Bitmap();
 }
 
 }  // namespace vantor

@@ -17,6 +17,7 @@
 #include "platform/ui/game_window.h"
 #include "platform/ui/message_dialog.h"
 #include "platform/ui/program_watch.h"
+#include "platform/ui/session_end.h"
 
 namespace vantor::platform {
 namespace {
@@ -58,7 +59,7 @@ void ShowExposed(QWidget& widget) {
 
 }  // namespace
 
-int RunApplication(int argc, char** argv, const StartUp& start) {
+int RunApplication(int argc, char** argv, const StartUp& start, const Ending& ending) {
   // The program makes its application; a test program has its own already.
   std::optional<QApplication> app;
   if (!QCoreApplication::instance()) {
@@ -69,6 +70,7 @@ int RunApplication(int argc, char** argv, const StartUp& start) {
   InstallDesktopSound();
   InstallProgramWatch();
   GameWindow& window = GameWindow::Get();
+  SessionEnd sessionEnd;
   DesktopDialogs dialogs;
   SetPlainMessageSink(ShowPlainMessageInWindow);
   SetDialogProvider(&dialogs);
@@ -83,6 +85,10 @@ int RunApplication(int argc, char** argv, const StartUp& start) {
     window.SetMainLoopRunning(true);
     result = QApplication::exec();
     window.SetMainLoopRunning(false);
+  }
+  if (sessionEnd.Signal() != 0) {
+    RunHandler(ending);
+    result = 128 + sessionEnd.Signal();
   }
 
   screens.reset();
