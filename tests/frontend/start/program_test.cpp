@@ -95,9 +95,8 @@ class ScreenAtWait final : public platform::TimeSource {
   platform::TimeOfDay Now() override {
     if (armed) {
       armed = false;
-      QWidget* window = testing::GameWindowWidget();
-      shown.push_back(window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32));
-      drawn.push_back(window->grab().toImage().convertToFormat(QImage::Format_RGB32));
+      shown.push_back(testing::ScreenContents().convertToFormat(QImage::Format_RGB32));
+      drawn.push_back(testing::Grab().convertToFormat(QImage::Format_RGB32));
     }
     const platform::TimeOfDay now = platform::TimeOfDay::FromMillisecondsSinceMidnight(ms_);
     ms_ += 5;
