@@ -8,10 +8,11 @@
 
 #include "combat/ai/enemy_ai.h"
 #include "combat/engine/battlefield.h"
-#include "combat/engine/combat_view.h"
 #include "combat/engine/turns.h"
 #include "combat/setup/combat_setup.h"
 #include "core/content/catalogue.h"
+#include "core/ports/combat_view.h"
+#include "core/ports/screen_port.h"
 #include "core/rules/owned_items.h"
 #include "core/state/game_state.h"
 #include "core/state/life_cycle.h"
@@ -28,6 +29,13 @@ class SilentView final : public SilentCombatView {
  public:
   void CloseScreen() override { ++closes; }
   int closes = 0;
+};
+
+// Screens that show nothing but count the combat screen's closes.
+class SilentContestScreens final : public SilentScreens {
+ public:
+  CombatView& Combat() override { return view; }
+  SilentView view;
 };
 
 void NoWait(std::int32_t) {}
@@ -62,8 +70,9 @@ void BM_TenTurnContest(benchmark::State& state) {
   SetPlacementWait(NoWait);
   RunStartUpSequence();
   MakeUnitRows();
-  SilentView view;
-  InstallCombatView(&view);
+  SilentContestScreens screens;
+  InstallScreenPort(&screens);
+  const SilentView& view = screens.view;
   int turns = 0;
   for (auto _ : state) {
     ClearMoPR();
@@ -85,7 +94,7 @@ void BM_TenTurnContest(benchmark::State& state) {
     BattleSetup = DefaultRecords::kBattleSetup;
   }
   state.counters["turns"] = benchmark::Counter(turns, benchmark::Counter::kAvgIterations);
-  InstallCombatView(nullptr);
+  InstallScreenPort(nullptr);
   SetPlacementWait(nullptr);
 }
 BENCHMARK(BM_TenTurnContest)->Unit(benchmark::kMicrosecond);

@@ -13,15 +13,17 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/content/catalogue.h"
+#include "core/draw/load_pictures.h"
 #include "core/rules/clock.h"
 #include "core/state/game_state.h"
-#include "core/draw/load_pictures.h"
 #include "core/state/life_cycle.h"
-#include "frontend/start/form_set.h"
-#include "frontend/start/screen_mode.h"
 #include "frontend/forms/screen_mode_form.h"
+#include "frontend/start/form_set.h"
+#include "platform/sys/display.h"
+#include "platform/sys/start_program.h"
 #include "platform/ui/application.h"
 
 namespace {
@@ -58,6 +60,23 @@ const std::string& GameFolderForBench() {
   return folder;
 }
 
+// The display of a run, and a program start that starts nothing.
+class BenchDisplay final : public vantor::platform::DisplaySource {
+ public:
+  explicit BenchDisplay(vantor::platform::DisplayMode mode) : mode_(mode) {}
+  vantor::platform::DisplayMode Mode() override { return mode_; }
+
+ private:
+  vantor::platform::DisplayMode mode_;
+};
+
+class NoProgramStart final : public vantor::platform::ProgramStarter {
+ public:
+  vantor::platform::StartResult Start(const std::string&, const std::vector<std::string>&) override {
+    return {true, {}};
+  }
+};
+
 struct StartTimes {
   double total = 0;      // start to the menu's first paint after the check
   double gameWaits = 0;  // the waits the game is meant to take
@@ -65,10 +84,10 @@ struct StartTimes {
 
 StartTimes RunOnce(vantor::platform::DisplayMode display) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  vantor::SetDisplayReader([display] { return display; });
-  vantor::SetProgramStarter([](const std::string&, const std::vector<std::string>&) {
-    return vantor::platform::StartResult{true, {}};
-  });
+  BenchDisplay benchDisplay(display);
+  NoProgramStart noStart;
+  vantor::platform::InstallDisplaySource(&benchDisplay);
+  vantor::platform::InstallProgramStarter(&noStart);
   placementWaitMs = 0;
   vantor::SetPlacementWait(CountedPlacementWait);
 
@@ -113,8 +132,8 @@ StartTimes RunOnce(vantor::platform::DisplayMode display) {
   });
 
   vantor::SetPlacementWait(nullptr);
-  vantor::SetDisplayReader({});
-  vantor::SetProgramStarter({});
+  vantor::platform::InstallDisplaySource(nullptr);
+  vantor::platform::InstallProgramStarter(nullptr);
 
   StartTimes times;
   times.total = Ms(painted - start);

@@ -18,14 +18,6 @@ int main(int argc, char** argv) {
   const std::vector<std::string>& missing = vantor::SharedPictureProblems();
   if (missing.empty()) return vantor::platform::RunApplication(argc, argv, vantor::StartScreens, vantor::EndProgram);
 
-  // Without the shared pictures no screen can be drawn: say which files are
-  // missing and stop before the first screen.
-  std::string text = "The game folder is not complete; start the game inside its game folder.";
-  for (const std::string& problem : missing) text += "\n" + problem;
-  vantor::platform::RunApplication(argc, argv, [text]() -> std::shared_ptr<void> {
-    vantor::platform::ShowMessage(text);
-    vantor::platform::TerminateApplication();
-    return nullptr;
-  });
+  vantor::platform::RunApplication(argc, argv, [&missing] { return vantor::ReportIncompleteGameFolder(missing); });
   return 1;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A built world with an empty battlefield laid out as the combat screen lays
-// it out, a recording combat view, and catalogue rows made up for the units
-// of a test (ids 950 and up, beyond the game's own rows).
+// it out, the fake screens with their recording combat view, and catalogue
+// rows made up for the units of a test (ids 950 and up, beyond the game's
+// own rows).
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@
 #include "core/started_world.h"
 #include "core/state/game_state.h"
 #include "core/state/life_cycle.h"
-#include "support/fake_combat_view.h"
+#include "support/fake_screens.h"
 #include "support/message_recorder.h"
 
 namespace vantor::testing {
@@ -100,7 +101,8 @@ class BattlefieldWorld : public StartedWorld {
     time_.step = 0;
   }
 
-  FakeCombatView view_;
+  FakeScreens screens_;
+  FakeCombatView& view_ = screens_.combat;  // the combat screen the port hands the contest
   MessageRecorder plainMessages_;
 };
 

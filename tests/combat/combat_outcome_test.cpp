@@ -10,7 +10,7 @@
 #include "combat/setup/combat_setup.h"
 #include "contest_world.h"
 #include "core/state/mission_record.h"
-#include "support/fake_combat_view.h"
+#include "support/fake_screens.h"
 
 namespace vantor {
 namespace {
@@ -30,11 +30,11 @@ class CombatOutcomeTest : public testing::ContestWorld {
     ContestWorld::SetUp();
     happenings.clear();
     resultsAtMessages.clear();
-    view_.answer = [](std::int32_t type) {
-      happenings.push_back("message " + std::to_string(type));
+    screens_.Answer(FormId::F_PORraz, [] {
+      happenings.push_back("message " + std::to_string(GameStatus.MessageRequest.MessageType));
       resultsAtMessages.push_back(GameStatus.MissionResult);
       return 0;
-    };
+    });
     GameStatus.Cash = 1000;
     // Every mission check shows: a mission past its "Draw" day is lost at
     // the first check that finds its goal not won.
@@ -47,7 +47,7 @@ class CombatOutcomeTest : public testing::ContestWorld {
     return events;
   }
 
-  testing::FakeCombatView view_;
+  testing::FakeScreens screens_;
 };
 
 TEST_F(CombatOutcomeTest, DecliningOnlyExpelsFromEntryAttacksAndAggressiveGroupsInTheCity) {
@@ -87,9 +87,13 @@ TEST_F(CombatOutcomeTest, DecliningOnlyExpelsFromEntryAttacksAndAggressiveGroups
 
 TEST_F(CombatOutcomeTest, ALostContestPutsTheCompanyOutOfBusiness) {
   SetUpCombat(CombatCode::kBrandEntryAttack, kMexico, 0, 0, 0);
+  GameStatus.MessageRequest = {115, 7, 8};
   ProcessCombatOutcome(OutcomeMode::kFought, CombatResultCode::kLost);
   EXPECT_EQ(GameStatus.MissionResult, -1);
   EXPECT_THAT(happenings, ElementsAre("message 201"));
+  ASSERT_EQ(screens_.messages.size(), 1u);
+  EXPECT_EQ(screens_.messages[0].param1, 7) << "only the type of the request changes";
+  EXPECT_EQ(screens_.messages[0].param2, 8);
 }
 
 TEST_F(CombatOutcomeTest, TheTutorialIsNotLostByAContest) {
@@ -104,16 +108,16 @@ TEST_F(CombatOutcomeTest, ALostDefenceCostsExactlyTheDefendedObject) {
   const std::uint8_t agency = OwnObject(kJapan, 6);
   const std::uint8_t factory = OwnObject(kJapan, 7);
   const std::uint16_t factoryRow = MoPR[factory].CatalogueId;
-  view_.answer = [&](std::int32_t) {
+  screens_.Answer(FormId::F_PORraz, [&] {
     EXPECT_EQ(MoPR[factory].CatalogueId, factoryRow) << "the object leaves after the player has read the message";
     return 0;
-  };
+  });
   SetUpCombat(CombatCode::kFactoryAttack, kJapan, 0, factory, 0);
   ProcessCombatOutcome(OutcomeMode::kFought, CombatResultCode::kLost);
-  ASSERT_EQ(view_.messages.size(), 1u);
-  EXPECT_EQ(view_.messages[0].type, 202);
-  EXPECT_EQ(view_.messages[0].param1, kJapan);
-  EXPECT_EQ(view_.messages[0].param2, factory);
+  ASSERT_EQ(screens_.messages.size(), 1u);
+  EXPECT_EQ(screens_.messages[0].type, 202);
+  EXPECT_EQ(screens_.messages[0].param1, kJapan);
+  EXPECT_EQ(screens_.messages[0].param2, factory);
   EXPECT_EQ(MoPR[factory].CatalogueId, 0);
   EXPECT_THAT(testing::Items(zm[kJapan].BaseSlots), ElementsAre(agency, 0, 0));
   EXPECT_NE(MoPR[agency].CatalogueId, 0);
@@ -125,7 +129,7 @@ TEST_F(CombatOutcomeTest, AGroupWinsTheObjectItAttacked) {
   Group(2, 5, kMexico, 1);
   SetUpCombat(CombatCode::kGroupAtObject, kMexico, 2, store, 0);
   ProcessCombatOutcome(OutcomeMode::kFought, CombatResultCode::kLost);
-  EXPECT_THAT(view_.MessageTypes(), ElementsAre(202));
+  EXPECT_THAT(screens_.MessageTypes(), ElementsAre(202));
   EXPECT_EQ(zm[kMexico].BaseSlots[1], 0);
   EXPECT_EQ(Groups[2].Leader, testing::kWithdrawnDirector) << "the winning group stays";
 }
@@ -140,10 +144,10 @@ TEST_F(CombatOutcomeTest, AWonOscarPaysItsPrize) {
   ProcessCombatOutcome(OutcomeMode::kFought, CombatResultCode::kWon);
   EXPECT_EQ(GameStatus.Cash, 1000 + 39000);
   EXPECT_THAT(Events(), ElementsAre(EventLogEntry{static_cast<std::uint16_t>(10000 + prize), 16}));
-  ASSERT_EQ(view_.messages.size(), 1u);
-  EXPECT_EQ(view_.messages[0].type, 19);
-  EXPECT_EQ(view_.messages[0].param1, 39000);
-  EXPECT_EQ(view_.messages[0].param2, 16);
+  ASSERT_EQ(screens_.messages.size(), 1u);
+  EXPECT_EQ(screens_.messages[0].type, 19);
+  EXPECT_EQ(screens_.messages[0].param1, 39000);
+  EXPECT_EQ(screens_.messages[0].param2, 16);
   EXPECT_THAT(happenings, ElementsAre("message 19"));
   EXPECT_THAT(resultsAtMessages, ElementsAre(0));
   EXPECT_EQ(GameStatus.MissionResult, 1) << "checked after the message, as an Oscar won in the target city";
@@ -169,17 +173,17 @@ TEST_F(CombatOutcomeTest, AWonShowOrCampaignRaisesTheBrandToAHundredAtMost) {
     happenings.clear();
     resultsAtMessages.clear();
     GameStatus.MissionResult = 0;
-    view_.messages.clear();
+    screens_.messages.clear();
     EventLog[0].Value = 0;
     zm[kMexico].BaseBrandPoints = c.before;
     SetUpCombat(c.code, kMexico, 0, 0, 0);
     const std::uint16_t opponent = BattleSetup.CombatSide[2].PictureId;
     ProcessCombatOutcome(OutcomeMode::kFought, CombatResultCode::kWon);
     EXPECT_EQ(zm[kMexico].BaseBrandPoints, c.after);
-    ASSERT_EQ(view_.messages.size(), 1u);
-    EXPECT_EQ(view_.messages[0].type, 21);
-    EXPECT_EQ(view_.messages[0].param1, c.stake) << "the message reports the stake";
-    EXPECT_EQ(view_.messages[0].param2, kMexico);
+    ASSERT_EQ(screens_.messages.size(), 1u);
+    EXPECT_EQ(screens_.messages[0].type, 21);
+    EXPECT_EQ(screens_.messages[0].param1, c.stake) << "the message reports the stake";
+    EXPECT_EQ(screens_.messages[0].param2, kMexico);
     EXPECT_THAT(Events(), ElementsAre(EventLogEntry{static_cast<std::uint16_t>(c.event + opponent), kMexico}));
     EXPECT_THAT(happenings, ElementsAre("message 21"));
     EXPECT_THAT(resultsAtMessages, ElementsAre(0));
@@ -225,10 +229,10 @@ TEST_F(CombatOutcomeTest, AnEnemyThatGaveUpIsReported) {
   GameStatus.MessageRequest = {19, 5, 6};
   SetUpCombat(CombatCode::kBusinessEntryAttack, kMexico, 0, 0, 0);
   ProcessCombatOutcome(OutcomeMode::kFought, CombatResultCode::kEnemyGaveUp);
-  ASSERT_EQ(view_.messages.size(), 1u);
-  EXPECT_EQ(view_.messages[0].type, 105);
-  EXPECT_EQ(view_.messages[0].param1, 0);
-  EXPECT_EQ(view_.messages[0].param2, 0);
+  ASSERT_EQ(screens_.messages.size(), 1u);
+  EXPECT_EQ(screens_.messages[0].type, 105);
+  EXPECT_EQ(screens_.messages[0].param1, 0);
+  EXPECT_EQ(screens_.messages[0].param2, 0);
   EXPECT_EQ(GameStatus.TutorialPage, 0);
   EXPECT_EQ(GameStatus.MissionResult, 0);
 }

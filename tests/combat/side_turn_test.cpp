@@ -131,6 +131,26 @@ TEST_F(SideTurnTest, DamageToThePlayersUnitsLastsAfterTheContest) {
   EXPECT_EQ(MoPR[slot].Strength[2], 9);
 }
 
+// A slot whose kind has no strength, as a damaged save may hold it.
+class SideTurnKindTest : public SideTurnTest, public ::testing::WithParamInterface<std::uint8_t> {};
+
+TEST_P(SideTurnKindTest, DamageToAUnitWhoseKindHasNoStrengthChangesNoSlot) {
+  EnemyUnit({2, 0, 1}, Row(960, 2, 2, 10), 10);
+  const std::uint8_t slot = PlayerUnit({1, 0, 1}, Row(950, 2, 2, 10), 10);
+  MoPR[slot].Kind = GetParam();
+  OwnedItem expected = MoPR[slot];
+  const OwnedItem next = MoPR[slot + 1];
+  PinDamage(10, 10, 1);
+  EXPECT_NO_THROW(RunSideTurn(2));
+  // The blow still counts on the field, and the unit still learns from it.
+  EXPECT_EQ(Battlefield[1][0][1].Strength, 9);
+  expected.Experience = 1;
+  EXPECT_EQ(MoPR[slot], expected);
+  EXPECT_EQ(MoPR[slot + 1], next);
+}
+
+INSTANTIATE_TEST_SUITE_P(DamagedSaves, SideTurnKindTest, ::testing::Values(0, 9, 255));
+
 TEST_F(SideTurnTest, ATakeoverUnitThatWinsTurnsTheTargetAndStaysPut) {
   PlayerUnit({1, 0, 2}, Row(950, 1, 1, 10), 10);
   EnemyUnit({2, 0, 2}, Row(960, 2, 2, 7), 7, 35);

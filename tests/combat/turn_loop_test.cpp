@@ -56,7 +56,7 @@ TEST_F(TurnLoopTest, TenTurnsWithoutADecisionEndInADraw) {
   EXPECT_EQ(BattleSetup.CombatSide[2].HqStrength, 15);
   EXPECT_EQ(BattleSetup.CombatResult, 0);
   EXPECT_EQ(BattleSetup.Turn, 11);
-  EXPECT_THAT(view_.MessageTypes(), ElementsAre(115));
+  EXPECT_THAT(screens_.MessageTypes(), ElementsAre(115));
   EXPECT_EQ(view_.closes, 1);
   EXPECT_EQ(MoPR[0].Strength[2], 20);  // the headquarters damage stays with the character
   EXPECT_EQ(HoursPlayed(), 20);        // a fashion show takes two hours a turn
@@ -70,7 +70,7 @@ TEST_F(TurnLoopTest, AgainstNoEnemyTheTurnsGoByAtOnceAndTheHeadquartersIsStruck)
   // Three steps to the enemy's back row, then a blow in each of the last seven turns.
   EXPECT_EQ(BattleSetup.CombatSide[2].HqStrength, 13);
   EXPECT_EQ(Battlefield[2][2][1].UnitId, 950);
-  EXPECT_THAT(view_.MessageTypes(), ElementsAre(115));
+  EXPECT_THAT(screens_.MessageTypes(), ElementsAre(115));
 }
 
 TEST_F(TurnLoopTest, ABusinessContestTakesAnHourATurn) {
@@ -107,7 +107,7 @@ TEST_F(TurnLoopTest, WithoutUnitsThePlayerWatchesTheTurnsGoByAtOnce) {
   EXPECT_EQ(FightToTheEnd(), 1);
   EXPECT_EQ(BattleSetup.CombatSide[1].HqStrength, 3);
   EXPECT_EQ(BattleSetup.Turn, 11);
-  EXPECT_THAT(view_.MessageTypes(), ElementsAre(115));
+  EXPECT_THAT(screens_.MessageTypes(), ElementsAre(115));
   EXPECT_EQ(MoPR[0].Strength[2], 3);
 }
 
@@ -117,7 +117,7 @@ TEST_F(TurnLoopTest, WithoutUnitsThePlayerLosesWhenHisHeadquartersFalls) {
   FightToTheEnd();
   EXPECT_EQ(BattleSetup.CombatResult, CombatResultCode::kLost);
   EXPECT_EQ(BattleSetup.Turn, 8);  // the eighth turn's blow ended it
-  EXPECT_THAT(view_.MessageTypes(), Not(Contains(115)));
+  EXPECT_THAT(screens_.MessageTypes(), Not(Contains(115)));
   EXPECT_EQ(GameStatus.MissionResult, -1);
   EXPECT_EQ(MoPR[0].Strength[2], 10);  // a lost contest writes nothing back
 }
@@ -126,7 +126,7 @@ TEST_F(TurnLoopTest, AHeadquartersAtZeroWhenTheTurnsRunOutLoses) {
   BattleSetup.CombatSide[1].HqStrength = 0;
   FightToTheEnd();
   EXPECT_EQ(BattleSetup.CombatResult, CombatResultCode::kLost);
-  EXPECT_EQ(view_.MessageTypes().front(), 115);
+  EXPECT_EQ(screens_.MessageTypes().front(), 115);
   EXPECT_EQ(GameStatus.MissionResult, -1);
   EXPECT_EQ(view_.closes, 1);
 }
@@ -139,7 +139,7 @@ TEST_F(TurnLoopTest, AResultInTheTenthTurnEndsTheContestWithoutTheLastTurnMessag
   Battlefield[1][2][1].Colour = FieldColour::kRed;
   PlayCombatTurn();
   EXPECT_EQ(BattleSetup.CombatResult, CombatResultCode::kLost);
-  EXPECT_THAT(view_.MessageTypes(), Not(Contains(115)));
+  EXPECT_THAT(screens_.MessageTypes(), Not(Contains(115)));
   EXPECT_EQ(view_.closes, 1);
 }
 
@@ -151,7 +151,7 @@ TEST_F(TurnLoopTest, AGroupThatIsNotAggressiveLeavesTheCityAfterTheLastTurn) {
   Groups[5].Location = kContestCountry;
   OneUnitEach();
   FightToTheEnd();
-  EXPECT_THAT(view_.MessageTypes(), ElementsAre(115, 110));
+  EXPECT_THAT(screens_.MessageTypes(), ElementsAre(115, 110));
   EXPECT_NE(Groups[5].Location, kContestCountry);
   EXPECT_EQ(view_.closes, 1);
 }
@@ -168,7 +168,7 @@ TEST_F(TurnLoopTest, AnEnemyThatGivesUpLeavesTheBattlefieldBeforeTheMessage) {
   int retreats = 0;
   for (const auto& call : view_.calls) retreats += call.what == "move" && call.to.x == 800 ? 1 : 0;
   EXPECT_EQ(retreats, 2);
-  EXPECT_THAT(view_.MessageTypes(), ElementsAre(105));
+  EXPECT_THAT(screens_.MessageTypes(), ElementsAre(105));
   EXPECT_EQ(view_.closes, 1);
 }
 

@@ -16,8 +16,6 @@
 #include "combat/setup/combat_setup.h"
 #include "contest_world.h"
 #include "operations/groups/group_actions.h"
-#include "operations/map/map_buttons.h"
-#include "support/fake_combat_view.h"
 #include "support/fake_screens.h"
 
 namespace vantor {
@@ -30,9 +28,6 @@ using testing::kJapan;
 using testing::kMexico;
 using ::testing::Not;
 
-int mapButtonUpdates = 0;
-void CountMapButtonUpdate() { ++mapButtonUpdates; }
-
 constexpr std::uint16_t kFirstUnitRow = 950;  // made-up employees, beyond the game's rows
 
 class WholeContestTest : public testing::ContestWorld {
@@ -40,15 +35,8 @@ class WholeContestTest : public testing::ContestWorld {
   void SetUp() override {
     ContestWorld::SetUp();
     time_.step = 0;  // the tick stands still: every draw is the same on every run
-    mapButtonUpdates = 0;
-    InstallMapButtonsUpdate(CountMapButtonUpdate);
     start_ = GameStatus.GameClock;
   }
-  void TearDown() override {
-    InstallMapButtonsUpdate(nullptr);
-    ContestWorld::TearDown();
-  }
-
   // An employee of the player in the contest's country, standing on a field of his half.
   static void Deploy(FieldRef at, std::uint8_t kind, std::uint8_t strength) {
     const auto id = static_cast<std::uint16_t>(kFirstUnitRow + 3 * at.depth + at.lane);
@@ -115,7 +103,8 @@ class WholeContestTest : public testing::ContestWorld {
     return events;
   }
 
-  testing::FakeCombatView view_;
+  testing::FakeScreens screens_;
+  testing::FakeCombatView& view_ = screens_.combat;
   GameClockRecord start_;
 };
 
@@ -128,7 +117,7 @@ TEST_F(WholeContestTest, APlayerWithoutUnitsLosesWhileTheTurnsGoByAtOnce) {
   EXPECT_EQ(BattleSetup.CombatResult, CombatResultCode::kLost);
   EXPECT_LE(BattleSetup.Turn, 7) << "the front row strikes from the fourth turn on";
   EXPECT_EQ(GameStatus.MissionResult, -1);
-  EXPECT_THAT(view_.MessageTypes(), ElementsAre(201));
+  EXPECT_THAT(screens_.MessageTypes(), ElementsAre(201));
   EXPECT_THAT(Events(), IsEmpty());
   EXPECT_EQ(MoPR[0].Strength[4], 4) << "a lost contest writes no damage back";
   ExpectClockAfterTurns(1);
@@ -146,8 +135,8 @@ TEST_F(WholeContestTest, TenTurnsWithoutADecisionAreADraw) {
   Fight();
   EXPECT_EQ(BattleSetup.CombatResult, 0);
   EXPECT_EQ(BattleSetup.Turn, 11);
-  EXPECT_EQ(view_.MessageTypes().back(), 115);
-  EXPECT_THAT(view_.MessageTypes(), Not(Contains(21)));
+  EXPECT_EQ(screens_.MessageTypes().back(), 115);
+  EXPECT_THAT(screens_.MessageTypes(), Not(Contains(21)));
   EXPECT_LT(BattleSetup.CombatSide[1].HqStrength, 200);
   EXPECT_EQ(MoPR[0].Strength[2], BattleSetup.CombatSide[1].HqStrength) << "the damage stays with the character";
   EXPECT_EQ(zm[kMexico].BaseBrandPoints, 40);
@@ -180,7 +169,7 @@ TEST_F(WholeContestTest, AWonFashionShowRaisesTheBrandAndIsLogged) {
   Fight();
   ASSERT_EQ(BattleSetup.CombatResult, CombatResultCode::kWon);
   EXPECT_EQ(zm[kMexico].BaseBrandPoints, 50);
-  EXPECT_THAT(view_.MessageTypes(), ElementsAre(21));
+  EXPECT_THAT(screens_.MessageTypes(), ElementsAre(21));
   const std::vector<EventLogEntry> events = Events();
   ASSERT_FALSE(events.empty());
   EXPECT_EQ(events.back(), (EventLogEntry{static_cast<std::uint16_t>(20000 + jury), kMexico}));
@@ -198,14 +187,13 @@ TEST_F(WholeContestTest, DecliningAnEntryAttackExpelsThePlayer) {
   Close();
   EXPECT_EQ(GameStatus.ExpelCode, 101);
   EXPECT_EQ(MinutesPlayed(), 0);
-  EXPECT_THAT(view_.MessageTypes(), IsEmpty());
+  EXPECT_THAT(screens_.MessageTypes(), IsEmpty());
   EXPECT_EQ(GameStatus.MissionResult, 0);
 }
 
 TEST_F(WholeContestTest, AGroupWhoseFightIsDeclinedDrivesThePlayerOutAtTheEndOfTheDay) {
-  testing::FakeScreens screens;
   int contests = 0;
-  screens.Answer(FormId::F_COMBAT, [&] {
+  screens_.Answer(FormId::F_COMBAT, [&] {
     ++contests;
     Open();
     Decline();
@@ -221,7 +209,7 @@ TEST_F(WholeContestTest, AGroupWhoseFightIsDeclinedDrivesThePlayerOutAtTheEndOfT
   EXPECT_EQ(contests, 1) << "an expelled player fights no more groups in the city";
   EXPECT_EQ(GameStatus.ExpelCode, 101);
   EXPECT_EQ(GameStatus.MayAct, 0);
-  EXPECT_EQ(mapButtonUpdates, 1);
+  EXPECT_EQ(screens_.Count("buttons", FormId::f_mapa), 1);
   EXPECT_EQ(Groups[2].Location, kMexico) << "an aggressive group stays";
   EXPECT_EQ(MinutesPlayed(), 0);
 }
@@ -234,10 +222,10 @@ TEST_F(WholeContestTest, ALostObjectDefenceClearsTheBaseSlot) {
   Open();
   Fight();
   EXPECT_EQ(BattleSetup.CombatResult, CombatResultCode::kLost);
-  ASSERT_EQ(view_.messages.size(), 1u);
-  EXPECT_EQ(view_.messages[0].type, 202);
-  EXPECT_EQ(view_.messages[0].param1, kJapan);
-  EXPECT_EQ(view_.messages[0].param2, factory);
+  ASSERT_EQ(screens_.messages.size(), 1u);
+  EXPECT_EQ(screens_.messages[0].type, 202);
+  EXPECT_EQ(screens_.messages[0].param1, kJapan);
+  EXPECT_EQ(screens_.messages[0].param2, factory);
   EXPECT_THAT(testing::Items(zm[kJapan].BaseSlots), ElementsAre(0, 0, 0));
   EXPECT_EQ(MoPR[factory].CatalogueId, 0);
   EXPECT_EQ(GameStatus.MissionResult, 0) << "the mission goes on";
@@ -263,7 +251,7 @@ TEST_F(WholeContestTest, AContestOfEveryKindRunsToItsOutcome) {
     GameStatus.MissionResult = 0;
     GameStatus.ExpelCode = 0;
     view_.calls.clear();
-    view_.messages.clear();
+    screens_.messages.clear();
     view_.closes = 0;
     start_ = GameStatus.GameClock;
 
@@ -278,7 +266,7 @@ TEST_F(WholeContestTest, AContestOfEveryKindRunsToItsOutcome) {
     for (std::uint8_t lane = 1; lane <= 3; ++lane) Deploy({1, 0, lane}, kind, 12);
     Fight();
 
-    const std::vector<std::int32_t> messages = view_.MessageTypes();
+    const std::vector<std::int32_t> messages = screens_.MessageTypes();
     switch (BattleSetup.CombatResult) {
       case 0:  // a draw
         EXPECT_EQ(BattleSetup.Turn, 11);

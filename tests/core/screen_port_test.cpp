@@ -1,6 +1,9 @@
+#include "core/ports/screen_port.h"
+
 #include <gtest/gtest.h>
 
-#include "core/ports/screen_port.h"
+#include "core/ports/combat_view.h"
+#include "core/ports/message_request.h"
 #include "support/fake_screens.h"
 
 namespace vantor {
@@ -12,6 +15,14 @@ TEST(ScreenPortTest, WithoutAProgramNothingIsShown) {
   EXPECT_EQ(Screens().ShowModal(FormId::F_PORraz), 0);
   Screens().SetTag(FormId::F_PORraz, 2);
   EXPECT_EQ(Screens().Tag(FormId::F_PORraz), 0);
+  EXPECT_EQ(ShowMessageRequest(MessageTypeCode::kSellOrDismiss, 1, 2), MessageAnswer::kOk);
+  // The rest does nothing, and the contest has a screen that draws nothing.
+  Screens().Repaint(FormId::F0_KARA);
+  Screens().SetTimerEnabled(FormId::F0_KARA, true);
+  Screens().UpdateMapButtons();
+  Screens().DrawMapStatusPanel();
+  Screens().Combat().DrawCard({.unitId = 1}, {10, 20});
+  Screens().Combat().CloseScreen();
 }
 
 TEST(ScreenPortTest, AFakeAnswersModalFormsAndGivesThePortBack) {
@@ -22,8 +33,11 @@ TEST(ScreenPortTest, AFakeAnswersModalFormsAndGivesThePortBack) {
     EXPECT_EQ(Screens().ShowModal(FormId::F_PORraz), 1);
     EXPECT_EQ(Screens().ShowModal(FormId::F_noviDan), 7);  // unanswered: the Tag it had
     EXPECT_EQ(screens.ModalCount(FormId::F_PORraz), 1);
+    Screens().Combat().CloseScreen();
+    EXPECT_EQ(screens.combat.closes, 1);
   }
   EXPECT_EQ(Screens().ShowModal(FormId::F_PORraz), 0);
+  EXPECT_FALSE(Screens().Visible(FormId::F_PORraz));
 }
 
 }  // namespace

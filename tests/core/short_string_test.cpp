@@ -1,13 +1,28 @@
 #include "core/state/short_string.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "core/state/game_state.h"
 
 namespace vantor {
 namespace {
+
+using ::testing::HasSubstr;
+
+// What reading raised, or "nothing raised".
+template <typename Read>
+std::string RaisedBy(Read read) {
+  try {
+    read();
+  } catch (const std::out_of_range& error) {
+    return error.what();
+  }
+  return "nothing raised";
+}
 
 TEST(ShortStringTest, AssignmentCutsToCapacity) {
   ShortString<5> code = "ABCDEFG";
@@ -39,11 +54,19 @@ TEST(ShortStringTest, KeepsBytesAndComparesByText) {
 
 TEST(ShortStringTest, CopyingARecordCopiesItsTexts) {
   CatalogueEntry first;
-  first.Name = "Original";
+  first.Name = "Kept";
   CatalogueEntry second = first;
   second.Name = "Changed";
-  EXPECT_EQ(first.Name.str(), "Original");
+  EXPECT_EQ(first.Name.str(), "Kept");
   EXPECT_EQ(second.Name.str(), "Changed");
+}
+
+TEST(ShortStringTest, ACharacterPastTheTextRaises) {
+  const ShortString<5> code = "AB";
+  EXPECT_EQ(code[1], 'B');
+  EXPECT_EQ(RaisedBy([&] { (void)code[2]; }), "Text index 2 is past a text of 2 characters");
+  EXPECT_THAT(RaisedBy([&] { (void)code[5]; }), HasSubstr("past a text of 2"));  // past the capacity too
+  EXPECT_THAT(RaisedBy([] { (void)ShortString<3>()[0]; }), HasSubstr("past a text of 0"));
 }
 
 }  // namespace

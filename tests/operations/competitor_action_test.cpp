@@ -31,7 +31,7 @@ class CompetitorActionTest : public testing::ContestWorld {
     time_.step = 0;  // every reading of the clock the same: the draw is pinned
   }
 
-  // The class library's draws for the clock as it stands, in the order the
+  // The second generator's draws for the clock as it stands, in the order the
   // action takes them: the country among n, the points, the chance.
   struct Draws {
     std::uint32_t index = 0;

@@ -25,15 +25,10 @@ using ::testing::Le;
 constexpr std::uint8_t kSpain = 1;
 constexpr std::uint8_t kEurope = 1;
 
-testing::FakeScreens* current = nullptr;
-void RecordStatusPanel() { current->calls.push_back({"panel", FormId::f_mapa}); }
-
 class EndOfDayTest : public testing::ContestWorld {
  protected:
   void SetUp() override {
     ContestWorld::SetUp();
-    current = &screens_;
-    InstallMapStatusPanel(RecordStatusPanel);
     MapClosingFlag = 0;
     GameStatus.MissionGoal = MissionGoal::kBrandContinents;  // far from won
     GameStatus.MissionTarget = 2;                            // North America
@@ -51,8 +46,6 @@ class EndOfDayTest : public testing::ContestWorld {
     });
   }
   void TearDown() override {
-    InstallMapStatusPanel(nullptr);
-    current = nullptr;
     MapClosingFlag = 0;
     ContestWorld::TearDown();
   }

@@ -8,7 +8,6 @@
 #include "combat/contest_world.h"
 #include "core/rules/economy.h"
 #include "core/state/game_state.h"
-#include "operations/map/map_buttons.h"
 #include "support/fake_screens.h"
 
 namespace vantor {
@@ -21,9 +20,6 @@ using testing::kMexico;
 
 constexpr std::uint8_t kSpain = 1;
 constexpr std::uint8_t kFrance = 2;
-
-int mapButtonUpdates = 0;
-void CountMapButtonUpdate() { ++mapButtonUpdates; }
 
 struct Fought {
   std::uint16_t code;
@@ -43,8 +39,6 @@ class GroupActionsTest : public testing::ContestWorld {
   void SetUp() override {
     ContestWorld::SetUp();
     GRR = GroupMoves{};
-    mapButtonUpdates = 0;
-    InstallMapButtonsUpdate(CountMapButtonUpdate);
     // The combat screen: records the contest, plays out what the test asks, and resets the set-up as it closes.
     screens_.Answer(FormId::F_COMBAT, [this] {
       const BattleSetupRecord& setup = BattleSetup;
@@ -54,11 +48,6 @@ class GroupActionsTest : public testing::ContestWorld {
       return 0;
     });
   }
-  void TearDown() override {
-    InstallMapButtonsUpdate(nullptr);
-    ContestWorld::TearDown();
-  }
-
   // A group that moved today from `from` to `to`.
   void Moved(int g, std::uint8_t kind, std::uint8_t from, std::uint8_t to, std::uint8_t aggressive = 1) {
     Group(g, kind, to, aggressive);
@@ -124,7 +113,7 @@ TEST_F(GroupActionsTest, EveryGroupInThePlayersCityFightsHim) {
   FF_GROUP_FIGHTS_PLAYER();
   EXPECT_THAT(fought_, ElementsAre(Fought{221, 3, kMexico, 0}, Fought{241, 8, kMexico, 0}));
   EXPECT_EQ(GameStatus.MayAct, 1);
-  EXPECT_EQ(mapButtonUpdates, 0);
+  EXPECT_EQ(screens_.Count("buttons", FormId::f_mapa), 0);
 }
 
 TEST_F(GroupActionsTest, ADecidedMissionEndsTheFightsWithThePlayer) {
@@ -146,7 +135,7 @@ TEST_F(GroupActionsTest, AnExpelledPlayerFightsNoMoreInTheCityButTheBasesStillFi
   FF_GROUP_FIGHTS_PLAYER();
   EXPECT_THAT(fought_, ElementsAre(Fought{251, 1, kMexico, 0}));
   EXPECT_EQ(GameStatus.MayAct, 0);
-  EXPECT_EQ(mapButtonUpdates, 1);
+  EXPECT_EQ(screens_.Count("buttons", FormId::f_mapa), 1);
 
   fought_.clear();
   FF_GROUP_FIGHTS_BASES();

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
+#include "platform/sys/file_error.h"
 #include "temp_folder.h"
 
 namespace vantor::platform {
@@ -66,6 +68,29 @@ TEST_F(GamePathTest, OfTwoFoldersThatDifferInCaseTheOneHoldingTheFileWins) {
   EXPECT_EQ(ResolveGamePath(folder.str(), "\\SLI\\IL\\MR_AROW.BMP"), Full("SLI/il/MR_AROW.BMP"));
   // A new file in either: the exact folder.
   EXPECT_EQ(ResolveGamePath(folder.str(), "\\SLI\\il\\NEW.BMP"), Full("SLI/il/NEW.BMP"));
+}
+
+TEST_F(GamePathTest, APathLeadingOutOfTheGameFolderIsRefused) {
+  for (const char* asked : {"..\\SAVE\\x.sav", "\\SLI\\..\\..\\etc\\passwd", "/EFF/../../x", "\\SLI\\IL\\.."}) {
+    try {
+      ResolveGamePath(folder.str(), asked);
+      ADD_FAILURE() << asked << " resolved";
+    } catch (const FileError& error) {
+      EXPECT_EQ(error.path(), asked);
+      EXPECT_EQ(std::string(error.what()), std::string("The path leads out of the game folder: ") + asked);
+    }
+  }
+  // Names that only begin with dots are names like any other.
+  EXPECT_EQ(ResolveGamePath(folder.str(), "\\SLI\\...\\..x"), Full("sli/.../..x"));
+}
+
+TEST_F(GamePathTest, APathOfAnyLengthResolves) {
+  std::string asked;
+  for (int i = 0; i < 200000; ++i) asked += "\\.";  // "." is the folder itself
+  EXPECT_EQ(ResolveGamePath(folder.str(), asked + "\\EFF\\1CLICK.wav"), Full("EFF/1click.WAV"));
+  std::string deep = "\\NoSuch";
+  for (int i = 0; i < 20000; ++i) deep += "\\d";
+  EXPECT_EQ(ResolveGamePath(folder.str(), deep).size(), Full("NoSuch").size() + 20000 * 2);
 }
 
 TEST_F(GamePathTest, TheFolderItselfIsTakenAsItStands) {

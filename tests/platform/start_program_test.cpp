@@ -80,6 +80,34 @@ TEST(StartProgramTest, AProgramThatCannotStartIsReported) {
 
 TEST(StartProgramTest, ProgramsOnThePathAreFoundByName) { EXPECT_TRUE(StartProgram("true", {}).Started); }
 
+// Takes every start in place of the system and starts nothing.
+class RecordingStarter final : public ProgramStarter {
+ public:
+  StartResult Start(const std::string& program, const std::vector<std::string>& arguments) override {
+    started.push_back(program);
+    started.insert(started.end(), arguments.begin(), arguments.end());
+    return {false, "not started"};
+  }
+  std::vector<std::string> started;
+};
+
+TEST(StartProgramTest, AnInstalledStarterTakesEveryStartUntilTheSystemsIsBack) {
+  FakeProgram fake;
+  RecordingStarter starter;
+  InstallProgramStarter(&starter);
+  const std::string page = fake.Folder().Write("help/help.htm", "<html></html>");
+  EXPECT_EQ(OpenInBrowser(page).Error, "not started");
+  EXPECT_EQ(ComposeMail({"scores@vantor.example", "", "", {}}).Error, "not started");
+  EXPECT_EQ(StartProgram(fake.Path(), {"/w800"}).Error, "not started");
+  InstallProgramStarter(nullptr);
+
+  EXPECT_THAT(starter.started, ElementsAre("xdg-open", page, "xdg-email", "--utf8", "--to", "scores@vantor.example",
+                                           fake.Path(), "/w800"));
+  EXPECT_FALSE(std::filesystem::exists(fake.Path() + ".args"));
+  ASSERT_TRUE(StartProgram(fake.Path(), {"/w800"}));
+  EXPECT_THAT(fake.Arguments(), ElementsAre("/w800"));
+}
+
 class DesktopProgramTest : public ::testing::Test {
  protected:
   void TearDown() override {

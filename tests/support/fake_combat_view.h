@@ -1,21 +1,19 @@
 #pragma once
-// A combat view for rule tests: records every call, never waits, and answers
-// message boxes from a script; installed for its lifetime.
+// The combat screen for rule tests: records every call and never waits. The
+// fake screens (fake_screens.h) hold one and hand it to the contest through
+// the port; its message boxes are recorded there, with every other message.
 
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "combat/engine/combat_view.h"
-#include "core/state/game_state.h"
+#include "core/ports/combat_view.h"
 
 namespace vantor::testing {
 
 class FakeCombatView final : public CombatView {
  public:
-  FakeCombatView() { InstallCombatView(this); }
-  ~FakeCombatView() override { InstallCombatView(nullptr); }
+  FakeCombatView() = default;
   FakeCombatView(const FakeCombatView&) = delete;
   FakeCombatView& operator=(const FakeCombatView&) = delete;
 
@@ -26,12 +24,6 @@ class FakeCombatView final : public CombatView {
     ScreenPoint to{};
     int a = 0;  // sound id, field number, colour, step, effect row, side or turn
     int b = 0;  // leaving field or frame time
-  };
-
-  struct Message {
-    std::int32_t type = 0;
-    std::int32_t param1 = 0;
-    std::int32_t param2 = 0;
   };
 
   void PlaySound(std::uint16_t soundId) override { Record({.what = "sound", .a = soundId}); }
@@ -62,12 +54,6 @@ class FakeCombatView final : public CombatView {
     Record({.what = "repaint"});
     if (onRepaint) onRepaint();
   }
-  int ShowMessageBox() override {
-    const MessageRequestRecord& request = GameStatus.MessageRequest;
-    messages.push_back({request.MessageType, request.Param1, request.Param2});
-    Record({.what = "message", .a = request.MessageType});
-    return answer ? answer(request.MessageType) : 0;
-  }
   void CloseScreen() override {
     Record({.what = "close"});
     ++closes;
@@ -78,17 +64,10 @@ class FakeCombatView final : public CombatView {
     for (const Call& call : calls) n += call.what == what ? 1 : 0;
     return n;
   }
-  std::vector<std::int32_t> MessageTypes() const {
-    std::vector<std::int32_t> types;
-    for (const Message& message : messages) types.push_back(message.type);
-    return types;
-  }
 
   std::vector<Call> calls;
-  std::vector<Message> messages;
   int closes = 0;
-  std::function<int(std::int32_t type)> answer;  // the message box's Tag; 0 without one
-  std::function<void()> onRepaint;               // input arriving while the screen repaints
+  std::function<void()> onRepaint;  // input arriving while the screen repaints
 
  private:
   void Record(Call call) { calls.push_back(std::move(call)); }

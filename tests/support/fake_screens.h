@@ -1,41 +1,83 @@
 #pragma once
-// A screen port for rule tests: records what was shown and answers each
-// modal form from a script, installed for its lifetime.
+// The one set of fakes for what the rules reach beyond themselves: the screen
+// port (forms and their Tags, repaints, timers, the world map's refreshes,
+// the message box and the combat screen) and the platform's display and
+// program start. One object installs them all for its lifetime, answers from
+// a script and records every call. Screen tests that build the real forms
+// keep one for the display and the program start: the form set installs
+// itself over its port while it lives.
+//
+// The desktop's dialogs and plain messages have their own fakes
+// (dialog_script.h, message_recorder.h), which the platform's tests share.
 
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "core/ports/screen_port.h"
+#include "core/state/game_state.h"
+#include "platform/sys/display.h"
+#include "platform/sys/start_program.h"
+#include "support/fake_combat_view.h"
 
 namespace vantor::testing {
 
-class FakeScreens final : public ScreenPort {
+class FakeScreens final : public ScreenPort, public platform::DisplaySource, public platform::ProgramStarter {
  public:
-  FakeScreens() { InstallScreenPort(this); }
-  ~FakeScreens() override { InstallScreenPort(nullptr); }
+  FakeScreens() {
+    InstallScreenPort(this);
+    platform::InstallDisplaySource(this);
+    platform::InstallProgramStarter(this);
+  }
+  ~FakeScreens() override {
+    platform::InstallProgramStarter(nullptr);
+    platform::InstallDisplaySource(nullptr);
+    if (&Screens() == this) InstallScreenPort(nullptr);  // unless real forms have taken the port since
+  }
   FakeScreens(const FakeScreens&) = delete;
   FakeScreens& operator=(const FakeScreens&) = delete;
 
   struct Call {
-    std::string what;  // "show", "close", "modal"
+    // "show", "close", "modal", "repaint", "timer on", "timer off", and for
+    // the world map "buttons" and "panel"
+    std::string what;
     FormId form;
+  };
+  // A message box as it came up: the request in the game state.
+  struct Message {
+    std::int32_t type = 0;
+    std::int32_t param1 = 0;
+    std::int32_t param2 = 0;
+  };
+  struct Run {
+    std::string program;
+    std::vector<std::string> arguments;
   };
 
   // Runs when `form` is shown modally; its result becomes the form's Tag.
+  // The message box (F_PORraz) is answered so too, from the request.
   void Answer(FormId form, std::function<int()> answer) { answers[form] = std::move(answer); }
+  // The next program starts fail (true) or succeed (false) in this order;
+  // then all succeed.
+  void ScriptStarts(std::deque<bool> failures) { startFailures = std::move(failures); }
 
   void Show(FormId form) override {
-    calls.push_back({"show", form});
+    Record("show", form);
     visible[form] = true;
   }
   void Close(FormId form) override {
-    calls.push_back({"close", form});
+    Record("close", form);
     visible[form] = false;
   }
   int ShowModal(FormId form) override {
-    calls.push_back({"modal", form});
+    Record("modal", form);
+    if (form == FormId::F_PORraz) {
+      const MessageRequestRecord& request = GameStatus.MessageRequest;
+      messages.push_back({request.MessageType, request.Param1, request.Param2});
+    }
     auto it = answers.find(form);
     if (it != answers.end()) tags[form] = it->second();
     return tags[form];
@@ -44,18 +86,61 @@ class FakeScreens final : public ScreenPort {
   int Tag(FormId form) override { return tags[form]; }
   void SetTag(FormId form, int tag) override { tags[form] = tag; }
   void ProcessMessages() override { ++processed; }
+  void Repaint(FormId form) override { Record("repaint", form); }
+  void SetTimerEnabled(FormId form, bool enabled) override {
+    Record(enabled ? "timer on" : "timer off", form);
+    timers[form] = enabled;
+  }
+  void UpdateMapButtons() override { Record("buttons", FormId::f_mapa); }
+  void DrawMapStatusPanel() override { Record("panel", FormId::f_mapa); }
+  CombatView& Combat() override { return combat; }
 
-  int ModalCount(FormId form) const {
-    int n = 0;
-    for (const Call& call : calls) n += call.what == "modal" && call.form == form ? 1 : 0;
-    return n;
+  platform::DisplayMode Mode() override {
+    ++displayReadings;
+    return display;
+  }
+  platform::StartResult Start(const std::string& program, const std::vector<std::string>& arguments) override {
+    runs.push_back({program, arguments});
+    if (onStart) onStart(runs.back());
+    if (startFailures.empty()) return {true, {}};
+    const bool fail = startFailures.front();
+    startFailures.pop_front();
+    return fail ? platform::StartResult{false, "Cannot start " + program} : platform::StartResult{true, {}};
   }
 
+  int Count(const std::string& what, FormId form) const {
+    int n = 0;
+    for (const Call& call : calls) n += call.what == what && call.form == form ? 1 : 0;
+    return n;
+  }
+  int ModalCount(FormId form) const { return Count("modal", form); }
+  std::vector<std::int32_t> MessageTypes() const {
+    std::vector<std::int32_t> types;
+    for (const Message& message : messages) types.push_back(message.type);
+    return types;
+  }
+
+  // The screens.
   std::vector<Call> calls;
   std::map<FormId, std::function<int()>> answers;
   std::map<FormId, int> tags;
   std::map<FormId, bool> visible;
+  std::map<FormId, bool> timers;
   int processed = 0;
+  std::vector<Message> messages;
+  FakeCombatView combat;
+
+  // The display it reports, and how often it was read.
+  platform::DisplayMode display{800, 600, 24, 96};
+  int displayReadings = 0;
+
+  // The programs it was asked to start; `onStart` looks on as each starts.
+  std::vector<Run> runs;
+  std::deque<bool> startFailures;
+  std::function<void(const Run&)> onStart;
+
+ private:
+  void Record(const char* what, FormId form) { calls.push_back({what, form}); }
 };
 
 }  // namespace vantor::testing

@@ -5,6 +5,7 @@
 
 #include "combat/ai/enemy_ai.h"
 #include "combat/engine/battlefield.h"
+#include "core/ports/screen_port.h"
 #include "core/rules/owned_items.h"
 #include "core/rules/random.h"
 #include "core/state/data_limits.h"
@@ -92,8 +93,8 @@ void PlaceFormation() {
       ++i;
       PlaceEnemyUnit(EnemyUnitList[i].Id, EnemyUnitList[i].Experience, 2, lane, depth);
       const BattlefieldField& field = Battlefield[2][depth][lane];
-      CombatScreen().DrawCard(CardOf(field), PositionOf(field));
-      CombatScreen().DrawCardNames(PositionOf(field), field.UnitId);
+      Screens().Combat().DrawCard(CardOf(field), PositionOf(field));
+      Screens().Combat().DrawCardNames(PositionOf(field), field.UnitId);
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ports/screen_port.h"
 #include "core/rules/owned_items.h"
 #include "core/state/data_limits.h"
 #include "core/state/game_state.h"
@@ -99,8 +100,8 @@ void MoveFieldData(FieldRef from, FieldRef to) {
   target.Owner = source.Owner;
   target.Slot = source.Slot;
   target.Colour = source.Colour;
-  CombatScreen().DrawFieldFrame(source.Colour, PositionOf(source));
-  CombatScreen().DrawFieldFrame(target.Colour, PositionOf(target));
+  Screens().Combat().DrawFieldFrame(source.Colour, PositionOf(source));
+  Screens().Combat().DrawFieldFrame(target.Colour, PositionOf(target));
   source.UnitId = 0;
   source.Strength = 0;
   source.Level = 0;
@@ -116,11 +117,11 @@ void MoveUnitToField(FieldRef from, FieldRef to, std::uint16_t unitId) {
   card.unitId = unitId;
   if (to == kOffBattlefield) {
     // The screen closes next: the field data stay as they are.
-    CombatScreen().MoveCard(card, PositionOf(source), {kOffScreenX, source.y}, kRetreatStep, source.FieldNumber);
+    Screens().Combat().MoveCard(card, PositionOf(source), {kOffScreenX, source.y}, kRetreatStep, source.FieldNumber);
     return;
   }
   BattlefieldField& target = FieldAt(to);
-  CombatScreen().MoveCard(card, PositionOf(source), PositionOf(target), kStep, source.FieldNumber);
+  Screens().Combat().MoveCard(card, PositionOf(source), PositionOf(target), kStep, source.FieldNumber);
   target.UnitId = unitId;
   target.Strength = source.Strength;
   target.Level = source.Level;
@@ -145,10 +146,10 @@ void SwapFieldUnits(FieldRef a, FieldRef b) {
   // a's card waits beside b, on a's side; b's card steps down out of the way.
   const ScreenPoint besideB{std::max(0, atB.x + (atA.x < atB.x ? -CardSize : CardSize)), atB.y};
   const ScreenPoint belowB{atB.x, atB.y + CardSize};
-  CombatScreen().MoveCard(firstCard, atA, besideB, kStep, first.FieldNumber);
-  CombatScreen().MoveCard(secondCard, atB, belowB, kStep, second.FieldNumber);
-  CombatScreen().MoveCard(firstCard, besideB, atB, kStep, 0);
-  CombatScreen().MoveCard(secondCard, belowB, atA, kStep, 0);
+  Screens().Combat().MoveCard(firstCard, atA, besideB, kStep, first.FieldNumber);
+  Screens().Combat().MoveCard(secondCard, atB, belowB, kStep, second.FieldNumber);
+  Screens().Combat().MoveCard(firstCard, besideB, atB, kStep, 0);
+  Screens().Combat().MoveCard(secondCard, belowB, atA, kStep, 0);
   std::swap(first.UnitId, second.UnitId);
   std::swap(first.Strength, second.Strength);
   std::swap(first.Level, second.Level);

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "combat/engine/combat_view.h"
+#include "core/ports/combat_view.h"
 #include "core/state/table.h"
 
 namespace vantor {

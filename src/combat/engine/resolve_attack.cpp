@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "combat/engine/attack.h"
+#include "core/ports/screen_port.h"
 #include "core/rules/owned_items.h"
 #include "core/state/data_limits.h"
 #include "core/state/game_state.h"
@@ -55,7 +56,7 @@ AttackResult ResolveAttack(FieldRef attackerRef, FieldRef targetRef, bool freeFi
   const BattlefieldField& attacker = FieldAt(attackerRef);
   BattlefieldField& target = FieldAt(targetRef);
   const std::uint8_t kind = KindOf(attacker.UnitId);
-  CombatView& view = CombatScreen();
+  CombatView& view = Screens().Combat();
 
   view.PlaySound(attacker.UnitId);
   const int frameMs = kind == 4 && SubKindOf(attacker.UnitId) == 3 ? kEditorBlowFrameMs : kBlowFrameMs;
@@ -110,7 +111,7 @@ void GainExperience(FieldRef ref, const AttackResult& result) {
 void AnimateTakeover(FieldRef attackerRef, FieldRef targetRef) {
   const BattlefieldField& attacker = FieldAt(attackerRef);
   const BattlefieldField& target = FieldAt(targetRef);
-  CombatView& view = CombatScreen();
+  CombatView& view = Screens().Combat();
   view.PlaySound(attacker.UnitId);
   view.AnimateCardHit(CardOf(target), PositionOf(target),
                       TakeoverEffectRow(KindOf(attacker.UnitId), SubKindOf(attacker.UnitId)), kTakeoverFrameMs);
@@ -120,8 +121,8 @@ void AnimateTakeover(FieldRef attackerRef, FieldRef targetRef) {
 void AnimateHqHit(FieldRef attackerRef) {
   const BattlefieldField& attacker = FieldAt(attackerRef);
   const std::uint8_t struckSide = attacker.Owner == FieldOwner::kPlayer ? 2 : 1;
-  CombatScreen().PlaySound(attacker.UnitId);
-  CombatScreen().AnimateHqHit(struckSide, HitEffectRow(KindOf(attacker.UnitId)));
+  Screens().Combat().PlaySound(attacker.UnitId);
+  Screens().Combat().AnimateHqHit(struckSide, HitEffectRow(KindOf(attacker.UnitId)));
 }
 
 void LogGameEvent(std::uint16_t code, std::uint16_t value, std::uint8_t owner) {

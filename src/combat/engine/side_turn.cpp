@@ -5,6 +5,7 @@
 #include "combat/engine/attack.h"
 #include "combat/engine/turns.h"
 #include "combat/setup/combat_codes.h"
+#include "core/ports/screen_port.h"
 #include "core/rules/owned_items.h"
 #include "core/state/data_limits.h"
 #include "core/state/game_state.h"
@@ -33,13 +34,13 @@ bool ContestDecided() { return BattleSetup.CombatResult >= CombatResultCode::kLo
 // destroyed, without the mission check of a destruction by the blow itself.
 void DestroyCornered(BattlefieldField& target) {
   LogGameEvent(EventCode::kEnemyUnitDestroyed, target.UnitId, target.Owner);
-  CombatScreen().DrawFieldBackground(target.FieldNumber, PositionOf(target));
+  Screens().Combat().DrawFieldBackground(target.FieldNumber, PositionOf(target));
   if (target.Owner == FieldOwner::kPlayer && OwnedItemOf(target)) FF_DELETE_MoPR(target.Slot);
 }
 
 void StrikeOccupiedField(std::uint8_t side, FieldRef actorRef, FieldRef targetRef, bool freeBeyond, FieldRef beyondRef,
                          ScreenPoint approach) {
-  CombatView& view = CombatScreen();
+  CombatView& view = Screens().Combat();
   BattlefieldField& actor = FieldAt(actorRef);
   BattlefieldField& target = FieldAt(targetRef);
 
@@ -61,8 +62,11 @@ void StrikeOccupiedField(std::uint8_t side, FieldRef actorRef, FieldRef targetRe
   GainExperience(actorRef, result);
   GainExperience(targetRef, result);
   if (side == FieldOwner::kEnemy && result.outcome != AttackOutcome::kDestroyed) {
-    // Damage to the player's units lasts after the contest.
-    if (OwnedItem* item = OwnedItemOf(target)) item->Strength[FF_STRENGTH_KIND(item->Kind)] = target.Strength;
+    // Damage to the player's units lasts after the contest; a slot whose kind
+    // has no strength (a damaged save) keeps what it had.
+    OwnedItem* item = OwnedItemOf(target);
+    const std::uint16_t strengthKind = item ? FF_STRENGTH_KIND(item->Kind) : 0;
+    if (item && item->Strength.Holds(strengthKind)) item->Strength[strengthKind] = target.Strength;
   }
   if (result.outcome == AttackOutcome::kHolds) {
     view.MoveCard(CardOf(actor), approach, PositionOf(actor), kStep, 0);
@@ -80,7 +84,7 @@ void StrikeOccupiedField(std::uint8_t side, FieldRef actorRef, FieldRef targetRe
 }  // namespace
 
 void AttackHq(FieldRef actorRef) {
-  CombatView& view = CombatScreen();
+  CombatView& view = Screens().Combat();
   BattlefieldField& actor = FieldAt(actorRef);
   const bool playerStrikes = actor.Owner == FieldOwner::kPlayer;
   const ScreenPoint hqPoint = playerStrikes ? kEnemyHqPoint : kPlayerHqPoint;
@@ -106,7 +110,7 @@ void AttackHq(FieldRef actorRef) {
 }
 
 void RunSideTurn(std::uint8_t side) {
-  CombatView& view = CombatScreen();
+  CombatView& view = Screens().Combat();
   for (std::uint8_t lane = 1; lane <= LaneCount; ++lane) {
     const ActingField acting = FindActingField(side, lane);
     if (!acting.found) continue;

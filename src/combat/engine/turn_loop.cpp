@@ -4,6 +4,8 @@
 #include "combat/engine/turns.h"
 #include "combat/outcome/combat_outcome.h"
 #include "combat/setup/combat_codes.h"
+#include "core/ports/message_request.h"
+#include "core/ports/screen_port.h"
 #include "core/rules/clock.h"
 #include "core/state/game_state.h"
 #include "operations/groups/group_moves.h"
@@ -12,16 +14,6 @@ namespace vantor {
 namespace {
 
 bool turnRunning = false;
-
-namespace MessageTypeCode {
-constexpr std::int32_t kEnemyLeftCity = 110;
-constexpr std::int32_t kLastTurnOver = 115;
-}  // namespace MessageTypeCode
-
-void ShowMessage(std::int32_t type) {
-  GameStatus.MessageRequest = {type, 0, 0};
-  CombatScreen().ShowMessageBox();
-}
 
 // The side moves; true when the contest is decided.
 bool Move(std::uint8_t side) {
@@ -37,7 +29,7 @@ void EndContest() {
     });
   }
   ProcessCombatOutcome(OutcomeMode::kFought, BattleSetup.CombatResult);
-  CombatScreen().CloseScreen();
+  Screens().Combat().CloseScreen();
 }
 
 // Fights, clocks and shows one turn; false when the contest is over.
@@ -54,17 +46,17 @@ bool PlayOneTurn() {
   const bool longTurn =
       code == CombatCode::kFashionShow || code == CombatCode::kFashionOscar || code == CombatCode::kBrandCampaign;
   FF_ADVANCE_CLOCK(0, longTurn ? 2 : 1, 0);
-  CombatView& view = CombatScreen();
+  CombatView& view = Screens().Combat();
   view.DrawDayHour();
   BattleSetup.Turn = static_cast<std::uint8_t>(BattleSetup.Turn + 1);
   view.ShowTurn(BattleSetup.Turn);
   view.Repaint();
 
   if (BattleSetup.Turn > LastTurn) {
-    ShowMessage(MessageTypeCode::kLastTurnOver);
+    ShowMessageRequest(MessageTypeCode::kLastTurnOver);
     const std::uint8_t group = BattleSetup.GroupIndex;
     if (code >= 101 && code <= 299 && GroupTable::Holds(group) && !Groups[group].Aggressive) {
-      ShowMessage(MessageTypeCode::kEnemyLeftCity);
+      ShowMessageRequest(MessageTypeCode::kEnemyLeftCity);
       Groups[group].Location = FF_GROUP_DESTINATION(group, 1);
     }
     WriteBackHqStrength();

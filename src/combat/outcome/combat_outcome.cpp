@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "combat/engine/attack.h"
-#include "combat/engine/combat_view.h"
 #include "combat/setup/combat_codes.h"
+#include "core/ports/message_request.h"
 #include "core/rules/owned_items.h"
 #include "core/state/game_state.h"
 #include "core/state/mission_record.h"
@@ -18,22 +18,6 @@ namespace {
 
 constexpr std::uint8_t kExpelled = 101;
 constexpr std::int32_t kMostBrandPoints = 100;
-
-namespace MessageTypes {
-constexpr std::int32_t kOscarWon = 19;
-constexpr std::int32_t kBrandRaised = 21;
-constexpr std::int32_t kEnemyRetreated = 105;
-constexpr std::int32_t kOutOfBusiness = 201;
-constexpr std::int32_t kObjectLost = 202;
-}  // namespace MessageTypes
-
-void ShowMessage(std::int32_t type, std::int32_t param1, std::int32_t param2) {
-  MessageRequestRecord& request = GameStatus.MessageRequest;
-  request.MessageType = type;
-  request.Param1 = param1;
-  request.Param2 = param2;
-  CombatScreen().ShowMessageBox();
-}
 
 CompetitorGroup* FoughtGroup() {
   const std::uint8_t g = BattleSetup.GroupIndex;
@@ -84,7 +68,7 @@ void WinOscar() {
   LogContestWon(EventCode::kFashionOscarWon);
   const std::int64_t cash = static_cast<std::int64_t>(GameStatus.Cash) + BattleSetup.Stake;
   GameStatus.Cash = static_cast<std::int32_t>(std::min<std::int64_t>(cash, std::numeric_limits<std::int32_t>::max()));
-  ShowMessage(MessageTypes::kOscarWon, BattleSetup.Stake, GameStatus.CurrentCountry);
+  ShowMessageRequest(MessageTypeCode::kOscarWon, BattleSetup.Stake, GameStatus.CurrentCountry);
   FF_CHECK_MISSION(0, CombatCode::kFashionOscar);
 }
 
@@ -98,7 +82,7 @@ void RaiseBrand(std::uint16_t eventBase, std::uint16_t code) {
     points = static_cast<std::int8_t>(
         std::clamp<std::int64_t>(raised, std::numeric_limits<std::int8_t>::min(), kMostBrandPoints));
   }
-  ShowMessage(MessageTypes::kBrandRaised, BattleSetup.Stake, country);
+  ShowMessageRequest(MessageTypeCode::kBrandRaised, BattleSetup.Stake, country);
   FF_CHECK_MISSION(0, code);
 }
 
@@ -140,13 +124,14 @@ void ProcessDefeat() {
   if (setup.DefendsObject == 0) {
     // The player's own headquarters fell: the company is out of business.
     if (GameStatus.TutorialMode == 0) GameStatus.MissionResult = -1;
-    GameStatus.MessageRequest.MessageType = MessageTypes::kOutOfBusiness;
-    CombatScreen().ShowMessageBox();
+    // Only the type changes: the request keeps the parameters it had.
+    const MessageRequestRecord& request = GameStatus.MessageRequest;
+    ShowMessageRequest(MessageTypeCode::kOutOfBusiness, request.Param1, request.Param2);
     return;
   }
   const std::uint8_t slot = setup.AttackedSlot;
   const std::int32_t country = OwnedItemTable::Holds(slot) ? MoPR[slot].Location : 0;
-  ShowMessage(MessageTypes::kObjectLost, country, slot);
+  ShowMessageRequest(MessageTypeCode::kObjectLost, country, slot);
   FF_REMOVE_BASE(slot);
 }
 
@@ -166,7 +151,7 @@ void ProcessVictory() {
 
 void ShowEnemyRetreated() {
   GameStatus.TutorialPage = 0;
-  ShowMessage(MessageTypes::kEnemyRetreated, 0, 0);
+  ShowMessageRequest(MessageTypeCode::kEnemyRetreated, 0, 0);
 }
 
 }  // namespace vantor

@@ -1,10 +1,14 @@
 #pragma once
-// How a rule shows a screen or reads a screen's Tag without knowing the
-// desktop: the end of the day showing the daily report, a contest showing the
-// combat screen. The program installs its real forms; rule tests install a
-// scripted fake. Without one installed, nothing is shown and every Tag is 0.
+// Every way a rule reaches a screen, in one port: showing, closing and
+// showing modally the program's forms and reading their Tags, drawing a form
+// again from the state, switching a form's timer, the world map's refreshes
+// and the combat screen. Messages are raised through it too (message_request.h).
+// The form set installs the real forms at start; tests install one scripted
+// fake. Without one installed, nothing is shown and every Tag is 0.
 
 namespace vantor {
+
+class CombatView;
 
 // The program's forms, by their form object names.
 enum class FormId {
@@ -56,6 +60,37 @@ class ScreenPort {
   virtual void SetTag(FormId form, int tag) = 0;
   // Lets the pending window messages run (repaints, queued closes).
   virtual void ProcessMessages() = 0;
+  // Draws a showing form again, now, from the state it shows.
+  virtual void Repaint(FormId form) = 0;
+  // Starts or stops the timer of a form that has one.
+  virtual void SetTimerEnabled(FormId form, bool enabled) = 0;
+
+  // The world map enables its nine command buttons only while the player
+  // may act (MayAct); a rule that changes that right has the map show it.
+  virtual void UpdateMapButtons() = 0;
+  // The world map's status panel, after the daily report credited the cash.
+  virtual void DrawMapStatusPanel() = 0;
+
+  // The combat screen, for the contest that runs on it.
+  virtual CombatView& Combat() = 0;
+};
+
+// The port that shows nothing: nothing is visible, every Tag is 0 and the
+// combat view draws nothing.
+class SilentScreens : public ScreenPort {
+ public:
+  void Show(FormId) override {}
+  void Close(FormId) override {}
+  int ShowModal(FormId) override { return 0; }
+  bool Visible(FormId) override { return false; }
+  int Tag(FormId) override { return 0; }
+  void SetTag(FormId, int) override {}
+  void ProcessMessages() override {}
+  void Repaint(FormId) override {}
+  void SetTimerEnabled(FormId, bool) override {}
+  void UpdateMapButtons() override {}
+  void DrawMapStatusPanel() override {}
+  CombatView& Combat() override;
 };
 
 // nullptr restores the port that shows nothing.

@@ -1,15 +1,22 @@
 #pragma once
 // A text of fixed capacity, as the game's records keep their names: at most
 // N single-byte characters, the length kept with the text. Assigning a longer
-// text keeps its first N characters.
+// text keeps its first N characters. Reading a character past the text
+// raises std::out_of_range, as a table index outside its table does.
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace vantor {
+
+[[noreturn, gnu::cold, gnu::noinline]] inline void ThrowPastText(std::size_t index, std::size_t length) {
+  throw std::out_of_range("Text index " + std::to_string(index) + " is past a text of " + std::to_string(length) +
+                          " characters");
+}
 
 template <std::size_t N>
 class ShortString {
@@ -42,7 +49,11 @@ class ShortString {
 
   constexpr std::size_t length() const { return length_; }
   constexpr bool empty() const { return length_ == 0; }
-  constexpr char operator[](std::size_t i) const { return chars_[i]; }
+  constexpr char operator[](std::size_t i) const {
+    if (i >= length_) [[unlikely]]
+      ThrowPastText(i, length_);
+    return chars_[i];
+  }
   constexpr void clear() { Assign({}); }
 
   template <std::size_t M>

@@ -1,12 +1,22 @@
 #pragma once
 // Fixed tables indexed from Lo to Hi inclusive, as the game's tables are laid
 // out (most from 1; element 0, where there is one, is a count or unused).
+// An index outside the table, from a damaged file or a wrong kind, never
+// reads or writes beside it: it raises std::out_of_range in every build, and
+// the handler that hit it ends with a message.
 
 #include <array>
-#include <cassert>
 #include <cstddef>
+#include <stdexcept>
+#include <string>
 
 namespace vantor {
+
+// Kept out of line and cold, so the check in operator[] stays one branch.
+[[noreturn, gnu::cold, gnu::noinline]] inline void ThrowOutsideTable(long long index, int first, int last) {
+  throw std::out_of_range("Table index " + std::to_string(index) + " is outside " + std::to_string(first) + ".." +
+                          std::to_string(last));
+}
 
 template <typename T, int Lo, int Hi>
 class Table {
@@ -20,11 +30,13 @@ class Table {
   static constexpr bool Holds(long long index) { return index >= Lo && index <= Hi; }
 
   constexpr T& operator[](long long index) {
-    assert(Holds(index));
+    if (!Holds(index)) [[unlikely]]
+      ThrowOutsideTable(index, Lo, Hi);
     return items_[static_cast<std::size_t>(index - Lo)];
   }
   constexpr const T& operator[](long long index) const {
-    assert(Holds(index));
+    if (!Holds(index)) [[unlikely]]
+      ThrowOutsideTable(index, Lo, Hi);
     return items_[static_cast<std::size_t>(index - Lo)];
   }
 

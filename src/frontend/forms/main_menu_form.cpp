@@ -6,8 +6,10 @@
 #include "core/draw/scaled_size.h"
 #include "core/draw/shared_pictures.h"
 #include "core/draw/voices.h"
+#include "core/ports/message_request.h"
 #include "core/state/game_state.h"
 #include "frontend/menu/kind_pictures.h"
+#include "frontend/menu/screen_mode.h"
 #include "frontend/start/form_set.h"
 #include "frontend/start/program_start.h"
 #include "platform/sys/browser.h"
@@ -27,7 +29,6 @@ constexpr int kButtonHeight = 33;
 constexpr int kChooseMission = 1;
 constexpr int kChooseCampaign = 100;
 constexpr int kScoresFromMenu = 101;
-constexpr std::int32_t kAboutMessage = 100;
 
 void PlaceButton(platform::SpeedButton& button, int x, int y) {
   button.SetBounds(x, y, kButtonWidth, kButtonHeight);
@@ -148,8 +149,7 @@ void TF_MENI::sbtHelpClick() {
 void TF_MENI::sbtABOUTClick() {
   FF_PLAY_SOUND(kClickSound);
   if (forms_.Placeholder(FormId::F_PORraz)) return;
-  GameStatus.MessageRequest.MessageType = kAboutMessage;
-  Screens().ShowModal(FormId::F_PORraz);
+  ShowMessageRequest(MessageTypeCode::kAbout);
 }
 
 void TF_MENI::sbtEXITClick() {

@@ -1,7 +1,8 @@
 #pragma once
 // The screen-mode form: shown once, over the menu at its first activation,
-// while the display is measured and, if need be, switched to 800 x 600. Its
-// timer closes it on the first tick after the check.
+// while the display is measured and, if need be, switched to 800 x 600 with
+// its notice up. Its timer closes it on the first tick after the check; a
+// switch that cannot start ends the program.
 
 #include "platform/ui/form.h"
 #include "platform/ui/timer.h"
@@ -16,6 +17,7 @@ class TF0_KARA final : public platform::Form {
 
  private:
   void FormActivate();
+  void FormPaint();
   void Timer1Timer();
 };
 

@@ -120,4 +120,25 @@ void FormSet::SetTag(FormId form, int tag) { Get(form).Tag = tag; }
 
 void FormSet::ProcessMessages() { platform::ProcessMessages(); }
 
+void FormSet::Repaint(FormId form) {
+  if (!Placeholder(form)) Get(form).Repaint();
+}
+
+void FormSet::SetTimerEnabled(FormId form, bool enabled) {
+  if (Placeholder(form)) return;
+  switch (form) {
+    case FormId::F0_KARA:
+      static_cast<TF0_KARA&>(Get(form)).Timer1.SetEnabled(enabled);
+      return;
+    default:
+      return;  // a form without a timer
+  }
+}
+
+// The world map is still to come: nothing to refresh.
+void FormSet::UpdateMapButtons() {}
+void FormSet::DrawMapStatusPanel() {}
+
+CombatView& FormSet::Combat() { return noCombatScreen_; }
+
 }  // namespace vantor

@@ -1,12 +1,14 @@
 #pragma once
 // Every screen of the game, created once at start in a fixed order and kept
-// for the whole run, and the screen port the rules reach them through.
-// Screens not made yet stand as plain forms of their size; the port never
-// shows one, so nothing waits on a screen that cannot close.
+// for the whole run, and the screen port the rules reach them through: the
+// one place where the program installs the port. Screens not made yet stand
+// as plain forms of their size; the port never shows one, so nothing waits on
+// a screen that cannot close, and what the rules ask of them does nothing.
 
 #include <array>
 #include <memory>
 
+#include "core/ports/combat_view.h"
 #include "core/ports/screen_port.h"
 #include "platform/ui/form.h"
 
@@ -33,12 +35,18 @@ class FormSet final : public ScreenPort {
   int Tag(FormId form) override;
   void SetTag(FormId form, int tag) override;
   void ProcessMessages() override;
+  void Repaint(FormId form) override;
+  void SetTimerEnabled(FormId form, bool enabled) override;
+  void UpdateMapButtons() override;
+  void DrawMapStatusPanel() override;
+  CombatView& Combat() override;
 
  private:
   static int Index(FormId form) { return static_cast<int>(form); }
 
   std::array<std::unique_ptr<platform::Form>, kFormCount> forms_;
   std::array<bool, kFormCount> placeholder_{};
+  SilentCombatView noCombatScreen_;  // until the combat screen is made
 };
 
 }  // namespace vantor

@@ -1,8 +1,9 @@
 #include "frontend/start/program_start.h"
 
 #include "core/draw/shared_pictures.h"
+#include "frontend/menu/screen_mode.h"
 #include "frontend/start/form_set.h"
-#include "frontend/start/screen_mode.h"
+#include "platform/sys/plain_message.h"
 #include "platform/ui/application.h"
 
 namespace vantor {
@@ -22,6 +23,15 @@ void EndProgram() {
   CardBitmap = platform::Bitmap();
   PortraitBitmap = platform::Bitmap();
   CardSaveBitmap = platform::Bitmap();
+}
+
+std::shared_ptr<void> ReportIncompleteGameFolder(const std::vector<std::string>& problems) {
+  platform::SetApplicationTitle(kApplicationTitle);
+  std::string text = "The game folder is not complete; start the game inside its game folder.";
+  for (const std::string& problem : problems) text += "\n" + problem;
+  platform::ShowMessage(text);
+  platform::TerminateApplication();
+  return nullptr;
 }
 
 }  // namespace vantor

@@ -3,6 +3,8 @@
 // the main menu as the main window.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace vantor {
 
@@ -17,5 +19,9 @@ std::shared_ptr<void> StartScreens();
 // gets back the mode it had at start, and the shared pictures that hold the
 // most go.
 void EndProgram();
+
+// Without the shared pictures no screen can be drawn: says, under the game's
+// title, which files are missing, and ends the program before the first screen.
+std::shared_ptr<void> ReportIncompleteGameFolder(const std::vector<std::string>& problems);
 
 }  // namespace vantor

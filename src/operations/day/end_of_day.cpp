@@ -5,8 +5,8 @@
 #include "combat/setup/combat_setup.h"
 #include "core/ports/screen_port.h"
 #include "core/state/game_state.h"
-#include "operations/groups/competitor_action.h"
 #include "operations/day/mission_check.h"
+#include "operations/groups/competitor_action.h"
 #include "operations/groups/group_actions.h"
 #include "operations/groups/group_moves.h"
 
@@ -14,8 +14,6 @@ namespace vantor {
 namespace {
 
 constexpr int kClosedByProgram = 100;  // the market closes without showing the map again
-
-MapStatusPanelPainter statusPanel = nullptr;
 
 bool MissionDecided() { return GameStatus.MissionResult == 1 || GameStatus.MissionResult == -1; }
 
@@ -70,19 +68,14 @@ std::int32_t FF_END_OF_DAY(std::uint8_t fromMap) {
   Screens().SetTag(FormId::F_noviDan, days);
   Screens().ShowModal(FormId::F_noviDan);
 
-  DrawMapStatusPanel();
+  // The map's status panel shows the cash the report credited.
+  Screens().DrawMapStatusPanel();
 
   const std::int32_t result = fromMap == EndOfDayFrom::kMap ? kRedrawMap : 0;
   FF_CHECK_MISSION(0, 0);
   if (!MissionDecided()) NightAttacks();
   if (MissionDecided()) EndMission(fromMap);
   return result;
-}
-
-void InstallMapStatusPanel(MapStatusPanelPainter painter) { statusPanel = painter; }
-
-void DrawMapStatusPanel() {
-  if (statusPanel) statusPanel();
 }
 
 }  // namespace vantor

@@ -19,11 +19,4 @@ inline constexpr std::uint8_t kMarket = 2;
 std::int32_t FF_END_OF_DAY(std::uint8_t fromMap);
 inline constexpr std::int32_t kRedrawMap = 100;
 
-// The world map's status panel shows the cash the report credited. The map
-// installs how it draws it; until then nothing is drawn.
-using MapStatusPanelPainter = void (*)();
-// nullptr restores the painter that draws nothing.
-void InstallMapStatusPanel(MapStatusPanelPainter painter);
-void DrawMapStatusPanel();
-
 }  // namespace vantor

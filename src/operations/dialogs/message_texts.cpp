@@ -192,20 +192,20 @@ void FillLines(MessageContent& m, std::int32_t type, std::int32_t p1, std::int32
 
 MessageButtonSet ButtonsOfMessage(std::int32_t type) {
   switch (type & 0xFF) {
-    case 15:
-    case 16:
-    case 17:
-    case 18:
-    case 100:
-    case 110:
-    case 201:
-    case 202:
-    case 240:
-    case 241:
+    case MessageTypeCode::kNoCargoSpaceLeft:
+    case MessageTypeCode::kOnlyCargoJet:
+    case MessageTypeCode::kStaffInCity:
+    case MessageTypeCode::kContinentBranded:
+    case MessageTypeCode::kAbout:
+    case MessageTypeCode::kEnemyLeftCity:
+    case MessageTypeCode::kOutOfBusiness:
+    case MessageTypeCode::kObjectLost:
+    case MessageTypeCode::kNextCampaignLevel:
+    case MessageTypeCode::kCampaignEnd:
       return MessageButtonSet::OkOnly;
-    case 19:
-    case 105:
-    case 115:
+    case MessageTypeCode::kOscarWon:
+    case MessageTypeCode::kEnemyRetreated:
+    case MessageTypeCode::kLastTurnOver:
       return MessageButtonSet::None;
     default:
       return (type & 0xFF) >= 21 && (type & 0xFF) <= 40 ? MessageButtonSet::None : MessageButtonSet::YesNo;

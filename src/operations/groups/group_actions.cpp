@@ -8,7 +8,6 @@
 #include "core/ports/screen_port.h"
 #include "core/state/game_state.h"
 #include "operations/groups/group_moves.h"
-#include "operations/map/map_buttons.h"
 
 namespace vantor {
 namespace {
@@ -46,7 +45,7 @@ void FF_GROUP_FIGHTS_PLAYER() {
     if (MissionDecided()) return false;
     if (GameStatus.ExpelCode == kExpelled) {
       GameStatus.MayAct = 0;
-      UpdateMapButtons();
+      Screens().UpdateMapButtons();
       return false;
     }
     return true;

@@ -1,5 +1,5 @@
 #pragma once
-// The desktop library's own random generator, beside the game's own one:
+// The second random generator, beside the game's own one:
 // Randomize seeds it from the clock, Random(n) draws 0..n-1 (Random(0) = 0).
 
 #include <cstdint>

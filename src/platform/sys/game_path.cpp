@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <span>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <vector>
+
+#include "platform/sys/file_error.h"
 
 namespace vantor::platform {
 namespace {
@@ -22,7 +25,8 @@ std::vector<std::string_view> SplitComponents(std::string_view relative) {
   std::size_t start = 0;
   for (std::size_t i = 0; i <= relative.size(); ++i) {
     if (i == relative.size() || relative[i] == '\\' || relative[i] == '/') {
-      if (i > start) components.push_back(relative.substr(start, i - start));
+      const std::string_view component = relative.substr(start, i - start);
+      if (!component.empty() && component != ".") components.push_back(component);  // "." is the folder itself
       start = i + 1;
     }
   }
@@ -47,45 +51,60 @@ std::vector<std::string> OtherSpellings(const fs::path& folder, std::string_view
   return found;
 }
 
-struct Resolved {
-  fs::path path;
-  bool complete = false;  // every component named an existing entry
+// Every spelling of `name` in `folder` that exists, in the order they are tried:
+// the exact one first, then the others in byte order.
+std::vector<fs::path> Spellings(const fs::path& folder, const std::string& name) {
+  std::vector<fs::path> spellings;
+  if (Exists(folder / name)) spellings.push_back(folder / name);
+  for (const std::string& entry : OtherSpellings(folder, name)) spellings.push_back(folder / entry);
+  return spellings;
+}
+
+// One folder on the way down: the spellings of its component still to try.
+struct Step {
+  std::vector<fs::path> spellings;
+  std::size_t next = 0;
 };
 
-Resolved Resolve(const fs::path& base, std::span<const std::string_view> rest) {
-  if (rest.empty()) return {base, true};
-  const std::string name(rest.front());
-  const auto further = rest.subspan(1);
-  if (name == "." || name == "..") return Resolve(base / name, further);
-
-  // The exact spelling first; another one only when it leads further. With
-  // two folders that differ in case only, the one holding the rest of the
-  // path wins.
-  Resolved first;
-  bool tried = false;
-  if (Exists(base / name)) {
-    first = Resolve(base / name, further);
-    if (first.complete) return first;
-    tried = true;
+// With two folders that differ in case only, the one holding the rest of the
+// path wins: the spellings are tried depth first, on a stack of our own so
+// that a path of any length fits. When no spelling leads to the end, the
+// first way tried stands, and from the first component that matched nothing
+// on, the rest is kept as written.
+fs::path Resolve(const fs::path& base, const std::vector<std::string_view>& components) {
+  std::vector<Step> steps;
+  std::optional<fs::path> firstTried;
+  fs::path at = base;
+  while (true) {
+    const std::size_t depth = steps.size();
+    if (depth == components.size()) return at;  // every component named an existing entry
+    const std::string name(components[depth]);
+    std::vector<fs::path> spellings = Spellings(at, name);
+    if (spellings.empty()) {
+      if (!firstTried) {
+        fs::path kept = at;
+        for (std::size_t i = depth; i < components.size(); ++i) kept /= std::string(components[i]);
+        firstTried = std::move(kept);
+      }
+      // Back up to the deepest folder with a spelling left to try.
+      while (!steps.empty() && steps.back().next == steps.back().spellings.size()) steps.pop_back();
+      if (steps.empty()) return *firstTried;
+      at = steps.back().spellings[steps.back().next++];
+      continue;
+    }
+    at = spellings.front();
+    steps.push_back({std::move(spellings), 1});
   }
-  for (const std::string& entry : OtherSpellings(base, name)) {
-    Resolved candidate = Resolve(base / entry, further);
-    if (candidate.complete) return candidate;
-    if (!tried) first = std::move(candidate);
-    tried = true;
-  }
-  if (tried) return first;
-
-  fs::path kept = base / name;
-  for (std::string_view component : further) kept /= std::string(component);
-  return {kept, false};
 }
 
 }  // namespace
 
 std::string ResolveGamePath(std::string_view gameFolder, std::string_view relative) {
   const std::vector<std::string_view> components = SplitComponents(relative);
-  return Resolve(fs::path(std::string(gameFolder)), components).path.string();
+  for (std::string_view component : components) {
+    if (component == "..") throw FileError(std::string(relative), "The path leads out of the game folder");
+  }
+  return Resolve(fs::path(std::string(gameFolder)), components).string();
 }
 
 }  // namespace vantor::platform

@@ -14,7 +14,8 @@ namespace vantor::platform {
 // byte order, unless only another one holds the rest of the path. From the
 // first component that matches nothing on, the name is kept as written, so a
 // file about to be created (a new save) lands in the existing folder under
-// its new name.
+// its new name. A ".." component would lead out of the game folder: it is
+// refused with a FileError naming `relative`.
 std::string ResolveGamePath(std::string_view gameFolder, std::string_view relative);
 
 }  // namespace vantor::platform

@@ -78,7 +78,9 @@ bool CollectEndedPrograms() {
 
 void SetProgramWatch(ProgramWatch newWatch) { watch = newWatch; }
 
-StartResult StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+namespace {
+
+StartResult SpawnProgram(const std::string& program, const std::vector<std::string>& arguments,
                          ProgramFailed onFailure) {
   CollectEndedPrograms();
   if (program.empty()) return {false, "Cannot start a program without a name"};
@@ -103,5 +105,26 @@ StartResult StartProgram(const std::string& program, const std::vector<std::stri
   if (watch) watch();
   return {true, {}};
 }
+
+class SystemStarter final : public ProgramStarter {
+ public:
+  StartResult Start(const std::string& program, const std::vector<std::string>& arguments) override {
+    return SpawnProgram(program, arguments, {});
+  }
+};
+
+SystemStarter systemStarter;
+ProgramStarter* starter = &systemStarter;
+
+}  // namespace
+
+StartResult StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                         ProgramFailed onFailure) {
+  // A starter of the tests runs nothing, so nothing of it can fail later.
+  if (starter != &systemStarter) return starter->Start(program, arguments);
+  return SpawnProgram(program, arguments, std::move(onFailure));
+}
+
+void InstallProgramStarter(ProgramStarter* newStarter) { starter = newStarter ? newStarter : &systemStarter; }
 
 }  // namespace vantor::platform

@@ -38,4 +38,15 @@ bool CollectEndedPrograms();
 using ProgramWatch = void (*)();
 void SetProgramWatch(ProgramWatch watch);
 
+// Who starts the programs; tests install one that records and answers from a
+// script, so that no program is run.
+class ProgramStarter {
+ public:
+  virtual ~ProgramStarter() = default;
+  virtual StartResult Start(const std::string& program, const std::vector<std::string>& arguments) = 0;
+};
+
+// Replaces the program start for the whole program; nullptr restores the system's.
+void InstallProgramStarter(ProgramStarter* starter);
+
 }  // namespace vantor::platform

@@ -9,10 +9,12 @@
 #include <optional>
 
 #include "platform/sys/dialogs.h"
+#include "platform/sys/display.h"
 #include "platform/sys/plain_message.h"
 #include "platform/ui/desktop_dialogs.h"
 #include "platform/ui/desktop_session.h"
 #include "platform/ui/desktop_sound.h"
+#include "platform/ui/display.h"
 #include "platform/ui/error_boundary.h"
 #include "platform/ui/game_window.h"
 #include "platform/ui/message_dialog.h"
@@ -72,8 +74,10 @@ int RunApplication(int argc, char** argv, const StartUp& start, const Ending& en
   GameWindow& window = GameWindow::Get();
   SessionEnd sessionEnd;
   DesktopDialogs dialogs;
+  DesktopDisplay display;
   SetPlainMessageSink(ShowPlainMessageInWindow);
   SetDialogProvider(&dialogs);
+  SetDesktopDisplay(&display);
   ShowExposed(*window.Widget());
 
   std::shared_ptr<void> screens;
@@ -92,6 +96,7 @@ int RunApplication(int argc, char** argv, const StartUp& start, const Ending& en
   }
 
   screens.reset();
+  SetDesktopDisplay(nullptr);
   SetDialogProvider(nullptr);
   SetPlainMessageSink(nullptr);
   GameWindow::Destroy();

@@ -20,11 +20,11 @@ using StartUp = std::function<std::shared_ptr<void>()>;
 // The program's own ending, as its Exit runs it.
 using Ending = std::function<void()>;
 
-// Opens the game window, installs the desktop's dialogs and the busy-wait
-// presenter, runs `start` and then the event loop until the program ends.
-// When the session ends it (SIGTERM, SIGHUP, SIGINT), every event loop ends
-// first, then `ending` runs while the screens still exist, and the answer is
-// 128 plus the signal's number, as a shell reports a program ended by it.
+// Opens the game window, installs the desktop's dialogs, display and the
+// busy-wait presenter, runs `start` and then the event loop until the program
+// ends. When the session ends it (SIGTERM, SIGHUP, SIGINT), every event loop
+// ends first, then `ending` runs while the screens still exist, and the answer
+// is 128 plus the signal's number, as a shell reports a program ended by it.
 int RunApplication(int argc, char** argv, const StartUp& start = {}, const Ending& ending = {});
 
 // Lets the pending window messages run: queued clicks, paints and timer ticks.

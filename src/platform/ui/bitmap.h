@@ -28,8 +28,8 @@ class Bitmap {
   void SetHeight(int height) { SetSize(Width(), height); }
 
   // A transparent bitmap is drawn without the pixels of its transparent
-  // colour. Until a colour is set, that colour is the bottom-left pixel, as
-  // the class library chose it for a picture loaded as transparent.
+  // colour. Until a colour is set, that colour is the bottom-left pixel: the
+  // game's transparent pictures have their background colour there.
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool transparent) { transparent_ = transparent; }
   Colour TransparentColour() const;

@@ -17,7 +17,7 @@ QScreen* ScreenOfTheWindow() {
 
 }  // namespace
 
-DisplayMode CurrentDisplayMode() {
+DisplayMode DesktopDisplay::Mode() {
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return {};
   const QScreen* screen = ScreenOfTheWindow();
   if (!screen) return {};

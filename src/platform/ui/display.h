@@ -1,19 +1,16 @@
 #pragma once
-// The display the game runs on, for the screen-mode check at start.
+// The desktop's display: the mode of the screen the game window is on, or of
+// the primary screen while no window shows. The application sets it as the
+// desktop display (platform/sys/display.h) while it runs.
 
-#include <cstdint>
+#include "platform/sys/display.h"
 
 namespace vantor::platform {
 
-struct DisplayMode {
-  std::int32_t Width = 0;  // in device pixels
-  std::int32_t Height = 0;
-  std::int32_t BitsPerPixel = 0;
-  std::int32_t PixelsPerInch = 0;  // the desktop's logical resolution, 96 unscaled
+class DesktopDisplay final : public DisplaySource {
+ public:
+  // All zero without an application object.
+  DisplayMode Mode() override;
 };
-
-// The mode of the screen the game window is on, or of the primary screen
-// while no window shows; all zero without an application object.
-DisplayMode CurrentDisplayMode();
 
 }  // namespace vantor::platform

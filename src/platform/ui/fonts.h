@@ -1,6 +1,6 @@
 #pragma once
-// Fonts as the game names them. The screens ask for the desktop faces of the
-// original ("Arial", "Times New Roman", "Courier New", "MS Sans Serif",
+// Fonts as the game names them. The screens ask for the classic desktop faces
+// ("Arial", "Times New Roman", "Courier New", "MS Sans Serif",
 // "Small Fonts", in several spellings); we draw them with the metric-compatible
 // free faces, sized in points at 96 dpi and without antialiasing so that every
 // text pixel is the font colour.

@@ -68,7 +68,7 @@ void FormWidget::keyPressEvent(QKeyEvent* event) {
   if (!form_.KeyPressed(event->key())) QWidget::keyPressEvent(event);
 }
 
-Form::Form() : surface_(NewSurface(kScreenWidth, kScreenHeight, kButtonFace)), canvas_(surface_) {
+Form::Form() : width_(kScreenWidth), height_(kScreenHeight), canvas_(surface_) {
   GameWindow& window = GameWindow::Get();
   widget_ = new FormWidget(*this, window.Widget());
   widget_->setGeometry(0, 0, Width(), Height());
@@ -98,7 +98,9 @@ void Form::SetBounds(int left, int top, int width, int height) {
   left_ = left;
   top_ = top;
   if (width != Width() || height != Height()) {
-    surface_ = NewSurface(width, height, colour_);
+    width_ = width;
+    height_ = height;
+    if (visible_) MakeSurface();
     InvalidateRect(QRect(0, 0, width, height));
   }
   if (widget_) widget_->setGeometry(after);
@@ -121,6 +123,7 @@ void Form::Show() {
     return;
   }
   visible_ = true;
+  MakeSurface();
   RunHandler(OnShow);
   if (!visible_) return;
   window.Stack(*this);
@@ -138,6 +141,7 @@ void Form::Hide() {
   }
   visible_ = false;
   clickArmed_ = false;
+  DropSurface();  // before Unstack: the form that becomes active may show this one again
   if (GameWindow* window = GameWindow::Existing()) window->Unstack(*this);
 }
 
@@ -165,6 +169,7 @@ int Form::ShowModal() {
   endRequested_ = false;
   endWithoutClose_ = false;
   visible_ = true;
+  MakeSurface();
   RunHandler(OnShow);
   window.Stack(*this);
   Invalidate();
@@ -188,6 +193,7 @@ int Form::ShowModal() {
   visible_ = false;
   endRequested_ = false;
   clickArmed_ = false;
+  DropSurface();
   window.Unstack(*this);
   if (passive_ && previousFocus && previousFocus->isVisible()) previousFocus->setFocus(Qt::OtherFocusReason);
   return Tag;
@@ -220,6 +226,10 @@ QWidget* Form::Widget() const { return widget_; }
 QWidget* Form::ClientWidget() { return widget_; }
 
 bool Form::KeyPressed(int) { return false; }
+
+void Form::MakeSurface() { surface_ = NewSurface(width_, height_, colour_); }
+
+void Form::DropSurface() { surface_ = QImage(); }
 
 void Form::Invalidate() { InvalidateRect(QRect(0, 0, Width(), Height())); }
 

@@ -1,9 +1,16 @@
 #pragma once
 // A screen of the game: a borderless area at a fixed place in the one game
 // window, with its own retained picture that code draws on at any time, as
-// the original drew straight on the screen. Controls lie on top of it.
+// if straight on the screen, and reads back. Controls lie on top of it.
 //
-// The flow between screens is the desktop library's: Show and Close for the
+// The picture lives only while the form is shown: it is made in the form's
+// colour at each showing (OnPaint then draws it) and let go when the form is
+// hidden or closes, so the screens not on view hold no memory. A hidden form
+// keeps its size, and drawing on it draws into nothing, as on a hidden
+// window: its Canvas and Surface are empty (0 x 0), Pixel answers kNoColour,
+// and text is measured as on the screen.
+//
+// The flow between screens, as the game uses it: Show and Close for the
 // top-level screens, ShowModal for dialogs, which runs a nested event loop and
 // returns to the statement after the call when the form closes. OnActivate
 // runs when the form becomes the active one: when it is shown, and again when
@@ -50,9 +57,9 @@ class Form : public Container {
 
   int Left() const { return left_; }
   int Top() const { return top_; }
-  int Width() const { return surface_.width(); }
-  int Height() const { return surface_.height(); }
-  // A new size starts a new picture in the form's colour.
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // A new size starts a new picture in the form's colour (when shown).
   void SetBounds(int left, int top, int width, int height);
   void SetPosition(int left, int top) { SetBounds(left, top, Width(), Height()); }
   void CentreOnScreen();
@@ -88,6 +95,8 @@ class Form : public Container {
   // The control that has the keyboard while the form is active.
   void SetActiveControl(Control& control);
 
+  // Empty while the form is hidden; the canvas stays bound to the surface,
+  // so one held across a Hide draws into nothing.
   platform::Canvas& Canvas() { return canvas_; }
   QImage& Surface() { return surface_; }
   const QImage& Surface() const { return surface_; }
@@ -120,6 +129,8 @@ class Form : public Container {
   friend class FormWidget;
   friend class GameWindow;
 
+  void MakeSurface();
+  void DropSurface();
   void InvalidateRect(const QRect& rect);
   void QueuePaint();
   void PaintNow();
@@ -130,7 +141,9 @@ class Form : public Container {
 
   int left_ = 0;
   int top_ = 0;
-  QImage surface_;
+  int width_;
+  int height_;
+  QImage surface_;  // null while hidden
   platform::Canvas canvas_;
   QPointer<FormWidget> widget_;
   vantor::Colour colour_ = kButtonFace;

@@ -44,9 +44,10 @@ JpegPicture JpegPicture::FromData(std::vector<std::uint8_t> data, const std::str
   int colourspace = 0;
   if (tjDecompressHeader3(decoder.get(), data.data(), static_cast<unsigned long>(data.size()), &width, &height,
                           &subsampling, &colourspace) != 0 ||
-      width < 1 || height < 1 || width > kMaxPictureSide || height > kMaxPictureSide) {
+      width < 1 || height < 1) {
     throw FileError(name, "The picture is not a readable JPEG");
   }
+  CheckPictureSize(width, height, name);
   return JpegPicture(std::move(data), name, width, height);
 }
 
@@ -57,7 +58,7 @@ Bitmap JpegPicture::Decode(JpegScale scale) const {
   Bitmap bitmap(width, height);
   QImage& image = bitmap.Image();
   const Decoder decoder = OpenDecoder(path_);
-  // The class library's pixels are 0xAARRGGBB words: B, G, R, A in memory.
+  // Our bitmaps hold 0xAARRGGBB words: B, G, R, A in memory.
   if (denominator < 1 ||
       tjDecompress2(decoder.get(), data_.data(), static_cast<unsigned long>(data_.size()), image.bits(), width,
                     static_cast<int>(image.bytesPerLine()), height, TJPF_BGRA, 0) != 0) {

@@ -20,10 +20,33 @@ std::uint32_t Le(const std::vector<std::uint8_t>& b, std::size_t at, int bytes) 
   return value;
 }
 
+[[noreturn]] void NotABitmap(const std::string& path) { throw FileError(path, "The picture is not a readable bitmap"); }
+
+// Walks run-length coded rows (RLE8, or RLE4 with two pixels a byte) from
+// `at` to their end-of-bitmap mark; a stream the file cuts off first is
+// damaged.
+void CheckRunLengthData(const std::vector<std::uint8_t>& b, std::size_t at, bool fourBits, const std::string& path) {
+  while (at + 2 <= b.size()) {
+    const std::uint8_t count = b[at];
+    const std::uint8_t code = b[at + 1];
+    at += 2;
+    if (count > 0 || code == 0) continue;  // a run of one colour, or the end of a row
+    if (code == 1) return;                 // the end of the bitmap
+    if (code == 2) {                       // a jump right and up: two more bytes
+      at += 2;
+      continue;
+    }
+    // `code` pixels as they stand, padded to a whole 16-bit word.
+    const std::size_t bytes = fourBits ? (code + 1u) / 2u : code;
+    at += (bytes + 1u) / 2u * 2u;
+  }
+  NotABitmap(path);
+}
+
 // Qt reads a cut-off bitmap without complaint and leaves the missing rows
 // black, so the header is checked against the file's length first.
 void CheckBmpHeader(const std::vector<std::uint8_t>& b, const std::string& path) {
-  const auto damaged = [&] { throw FileError(path, "The picture is not a readable bitmap"); };
+  const auto damaged = [&] { NotABitmap(path); };
   if (b.size() < 26 || b[0] != 'B' || b[1] != 'M') damaged();
   const std::uint32_t offset = Le(b, 10, 4);
   const std::uint32_t infoSize = Le(b, 14, 4);
@@ -43,12 +66,21 @@ void CheckBmpHeader(const std::vector<std::uint8_t>& b, const std::string& path)
     compression = Le(b, 30, 4);
   }
   height = std::llabs(height);
-  if (width < 1 || height < 1 || width > kMaxPictureSide || height > kMaxPictureSide) damaged();
+  if (width < 1 || height < 1) damaged();
+  CheckPictureSize(width, height, path);
   const bool uncompressed = compression == 0 || compression == 3;  // plain rows or bit fields
   if (uncompressed) {
     const long long rowBytes = (width * bits + 31) / 32 * 4;
     if (static_cast<long long>(b.size()) < static_cast<long long>(offset) + rowBytes * height) damaged();
+  } else if (compression == 1 || compression == 2) {
+    CheckRunLengthData(b, offset, compression == 2, path);
   }
+}
+
+// Qt makes the whole logical screen before it reads a frame.
+void CheckGifHeader(const std::vector<std::uint8_t>& b, const std::string& path) {
+  if (b.size() < 10) throw FileError(path, "The picture is damaged");
+  CheckPictureSize(Le(b, 6, 2), Le(b, 8, 2), path);
 }
 
 Bitmap Decode(const std::vector<std::uint8_t>& bytes, const char* format, const std::string& path) {
@@ -66,6 +98,13 @@ bool EndsWith(const std::string& path, std::string_view ending) {
 }
 
 }  // namespace
+
+void CheckPictureSize(long long width, long long height, const std::string& path) {
+  if (width > kMaxPictureSide || height > kMaxPictureSide) {
+    throw FileError(path, "The picture claims " + std::to_string(width) + " x " + std::to_string(height) +
+                              " pixels, more than any picture of the game");
+  }
+}
 
 std::vector<std::uint8_t> ReadPictureFile(const std::string& path) {
   std::error_code error;
@@ -89,7 +128,11 @@ Bitmap LoadBmp(const std::string& path) {
   return Decode(bytes, "BMP", path);
 }
 
-Bitmap LoadGif(const std::string& path) { return Decode(ReadPictureFile(path), "GIF", path); }
+Bitmap LoadGif(const std::string& path) {
+  const std::vector<std::uint8_t> bytes = ReadPictureFile(path);
+  CheckGifHeader(bytes, path);
+  return Decode(bytes, "GIF", path);
+}
 
 Bitmap LoadPicture(const std::string& path) {
   if (EndsWith(path, ".bmp")) return LoadBmp(path);

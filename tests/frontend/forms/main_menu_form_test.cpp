@@ -9,8 +9,6 @@
 
 #include <QImage>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,10 +18,10 @@
 #include "core/draw/shared_pictures.h"
 #include "core/state/game_state.h"
 #include "core/state/life_cycle.h"
+#include "frontend/forms/screen_mode_form.h"
 #include "frontend/menu/reset_game.h"
 #include "frontend/start/form_set.h"
 #include "frontend/start/program_start.h"
-#include "frontend/start/screen_mode_fakes.h"
 #include "operations/forms/message_box_form.h"
 #include "platform/sys/browser.h"
 #include "platform/temp_folder.h"
@@ -32,6 +30,7 @@
 #include "platform/ui/program_watch.h"
 #include "support/child_processes.h"
 #include "support/dialog_script.h"
+#include "support/fake_screens.h"
 #include "support/fake_time.h"
 #include "support/message_recorder.h"
 #include "support/screen_driver.h"
@@ -40,8 +39,6 @@ namespace vantor {
 namespace {
 
 using testing::Click;
-using testing::FakeDisplay;
-using testing::FakeStarter;
 using testing::WidgetAt;
 
 constexpr Colour kMenuColour = Rgb(20, 110, 190);
@@ -68,11 +65,6 @@ void SaveLogo(const std::string& path) {
   ASSERT_TRUE(image.save(QString::fromStdString(path), "BMP"));
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class MainMenuTest : public testing::ScreenTest {
  protected:
   void SetUp() override {
@@ -86,7 +78,6 @@ class MainMenuTest : public testing::ScreenTest {
   void TearDown() override {
     screens.reset();
     SetPlacementWait(nullptr);
-    platform::SetBrowserProgram({});
     ScreenTest::TearDown();
   }
 
@@ -102,8 +93,8 @@ class MainMenuTest : public testing::ScreenTest {
   testing::FakeTime time;
   testing::DialogScript dialogs;
   testing::MessageRecorder messages;
-  FakeDisplay display;
-  FakeStarter starter;
+  // The display and the program start; the real forms are the port.
+  testing::FakeScreens fakes;
   std::shared_ptr<void> screens;
   FormSet* forms = nullptr;
 };
@@ -113,7 +104,7 @@ TEST_F(MainMenuTest, TheMenuShowsAfterTheScreenModeCheckWithItsPicturesAndTitle)
 
   EXPECT_EQ(platform::ApplicationTitle(), "Vantor Krenn Edition");
   EXPECT_EQ(Settings.SavedScreenMode.ScreenModeChecked, 1);
-  EXPECT_EQ(display.readings, 1);
+  EXPECT_EQ(fakes.displayReadings, 1);
   EXPECT_TRUE(Menu().Visible());
   EXPECT_TRUE(Menu().Active());
   EXPECT_FALSE(forms->Get(FormId::F0_KARA).Visible());
@@ -149,7 +140,20 @@ TEST_F(MainMenuTest, EveryFormOfTheGameExistsAndOnlyBuiltOnesAreShownByThePort) 
     EXPECT_EQ(forms->ShowModal(id), 7);  // answered at once: nothing waits on it
     forms->Show(id);
     EXPECT_FALSE(forms->Visible(id));
+    forms->Repaint(id);
+    forms->SetTimerEnabled(id, true);
   }
+  EXPECT_TRUE(Menu().Active());
+}
+
+TEST_F(MainMenuTest, ThePortSwitchesTheTimersOfTheFormsThatHaveOne) {
+  Start();
+  const platform::Timer& timer = static_cast<TF0_KARA&>(forms->Get(FormId::F0_KARA)).Timer1;
+  Screens().SetTimerEnabled(FormId::F0_KARA, true);
+  EXPECT_TRUE(timer.Enabled());
+  Screens().SetTimerEnabled(FormId::F0_KARA, false);
+  EXPECT_FALSE(timer.Enabled());
+  Screens().SetTimerEnabled(FormId::F_MENI, true);  // the menu has none
   EXPECT_TRUE(Menu().Active());
 }
 
@@ -199,7 +203,7 @@ TEST_F(MainMenuTest, ButtonsOfScreensStillToComeLeaveTheMenuAsItWas) {
 
 TEST_F(MainMenuTest, TheScreenModeCheckRunsOnlyAtTheFirstActivation) {
   Start();
-  ASSERT_EQ(display.readings, 1);
+  ASSERT_EQ(fakes.displayReadings, 1);
 
   // A modal screen over the menu closes: the menu activates again.
   platform::Form& over = forms->Get(FormId::F_PICK);
@@ -214,7 +218,7 @@ TEST_F(MainMenuTest, TheScreenModeCheckRunsOnlyAtTheFirstActivation) {
   Screens().ProcessMessages();
   Screens().Show(FormId::F_MENI);
   EXPECT_TRUE(Menu().Visible());
-  EXPECT_EQ(display.readings, 1);
+  EXPECT_EQ(fakes.displayReadings, 1);
   EXPECT_FALSE(forms->Get(FormId::F0_KARA).Visible());
 }
 
@@ -234,7 +238,7 @@ TEST_F(MainMenuTest, AboutShowsTheMessageBoxOverTheMenu) {
   EXPECT_EQ(GameStatus.MessageRequest.MessageType, 100);
   EXPECT_FALSE(box.Visible());
   EXPECT_TRUE(Menu().Active());
-  EXPECT_EQ(display.readings, 1);  // closing it runs no second check
+  EXPECT_EQ(fakes.displayReadings, 1);  // closing it runs no second check
 }
 
 TEST_F(MainMenuTest, ExitEndsTheProgramAndLeavesAnUnchangedDisplayAlone) {
@@ -243,27 +247,53 @@ TEST_F(MainMenuTest, ExitEndsTheProgramAndLeavesAnUnchangedDisplayAlone) {
   Click(Menu().sbtEXIT);
   EXPECT_TRUE(platform::ApplicationTerminated());
   EXPECT_FALSE(Menu().Visible());
-  EXPECT_TRUE(starter.runs.empty());
+  EXPECT_TRUE(fakes.runs.empty());
   EXPECT_EQ(CardBitmap.Width(), 0);  // the shared pictures were let go
   EXPECT_EQ(BackBuffer.Width(), 0);
 }
 
 TEST_F(MainMenuTest, ExitPutsBackTheDisplayModeFoundAtStart) {
-  display.mode = {1024, 768, 16, 96};
+  fakes.display = {1024, 768, 16, 96};
   Start();
-  ASSERT_EQ(starter.runs.size(), 1u);
+  ASSERT_EQ(fakes.runs.size(), 1u);
   EXPECT_EQ(Settings.SavedScreenMode.RestoreNeeded, 1);
 
   Click(Menu().sbtEXIT);
 
-  ASSERT_EQ(starter.runs.size(), 2u);
-  EXPECT_EQ(starter.runs[1].arguments, (std::vector<std::string>{"/w1024", "/h768", "/b16"}));
+  ASSERT_EQ(fakes.runs.size(), 2u);
+  EXPECT_EQ(fakes.runs[1].arguments, (std::vector<std::string>{"/w1024", "/h768", "/b16"}));
   EXPECT_TRUE(platform::ApplicationTerminated());
 }
 
+TEST_F(MainMenuTest, TheScreenModeFormShowsItsNoticeWhileTheScriptStarts) {
+  fakes.display = {1024, 768, 16, 96};
+  bool notice = false;
+  bool elsewhere = false;
+  fakes.onStart = [&](const testing::FakeScreens::Run&) {
+    platform::Form* form = platform::ActiveForm();
+    if (!form || dynamic_cast<TF0_KARA*>(form) == nullptr) return;
+    const auto black = [&](int left, int top, int right, int bottom) {
+      for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+          if (form->Canvas().Pixel(x, y) == colours::kBlack) return true;
+        }
+      }
+      return false;
+    };
+    notice = black(10, 15, 200, 30);
+    elsewhere = black(0, 40, 800, 600);
+  };
+  Start();
+  fakes.onStart = nullptr;
+  EXPECT_TRUE(notice) << "the notice at the top left";
+  EXPECT_FALSE(elsewhere);
+  EXPECT_FALSE(forms->Get(FormId::F0_KARA).Visible());
+  EXPECT_TRUE(Menu().Active());
+}
+
 TEST_F(MainMenuTest, AFailedSwitchAtStartEndsTheProgramBeforeTheMenu) {
-  display.mode = {1024, 768, 24, 96};
-  starter.Script({true});
+  fakes.display = {1024, 768, 24, 96};
+  fakes.ScriptStarts({true});
   Start();
   EXPECT_TRUE(platform::ApplicationTerminated());
   EXPECT_FALSE(forms->Get(FormId::F0_KARA).Visible());
@@ -287,7 +317,7 @@ TEST_F(MainMenuTest, TheVersionLineIsScaledWithTheDisplay) {
   for (const auto& [pixelsPerInch, size] : std::vector<std::pair<int, int>>{{96, 9}, {120, 7}}) {
     SCOPED_TRACE(pixelsPerInch);
     Settings.SavedScreenMode = SavedScreenModeRecord{};
-    display.mode.PixelsPerInch = pixelsPerInch;
+    fakes.display.PixelsPerInch = pixelsPerInch;
     Start();
     const QImage shown = Menu().Surface().copy(560, 570, 240, 30);
     EXPECT_EQ(shown, ExpectedVersionLine(size));
@@ -298,21 +328,19 @@ TEST_F(MainMenuTest, TheVersionLineIsScaledWithTheDisplay) {
 
 TEST_F(MainMenuTest, HelpOpensTheHelpPageInTheBrowser) {
   folder.Write("help/help.htm", "<html></html>");
-  const std::string opened = folder.str() + "/opened.txt";
-  const std::string browser = folder.Write("browser.sh", "#!/bin/sh\nprintf '%s' \"$1\" > \"" + opened + "\"\n");
-  ::chmod(browser.c_str(), 0755);
-  platform::SetBrowserProgram(browser);
   Start();
 
   Click(Menu().sbtHelp);
 
-  ASSERT_TRUE(testing::RunUntil([&] { return std::filesystem::exists(opened) && !ReadFile(opened).empty(); }));
-  EXPECT_EQ(ReadFile(opened), folder.str() + "/help/help.htm");
+  ASSERT_EQ(fakes.runs.size(), 1u);
+  EXPECT_EQ(fakes.runs[0].program, "xdg-open");
+  EXPECT_EQ(fakes.runs[0].arguments, (std::vector<std::string>{folder.str() + "/help/help.htm"}));
   EXPECT_TRUE(messages.messages().empty());
 }
 
 TEST_F(MainMenuTest, HelpWithAnOpenerThatFindsNoBrowserSaysSoAndLeavesNoZombie) {
-  platform::InstallProgramWatch();  // as the program does at start
+  platform::InstallProgramStarter(nullptr);  // the opener really runs
+  platform::InstallProgramWatch();           // as the program does at start
   const std::string page = folder.Write("help/help.htm", "<html></html>");
   const std::string opener = folder.Write("xdg-open", "#!/bin/sh\nexit 1\n");
   ::chmod(opener.c_str(), 0755);
@@ -320,6 +348,7 @@ TEST_F(MainMenuTest, HelpWithAnOpenerThatFindsNoBrowserSaysSoAndLeavesNoZombie) 
   Start();
 
   Click(Menu().sbtHelp);
+  platform::SetBrowserProgram("");
 
   ASSERT_TRUE(testing::RunUntil([&] { return !messages.messages().empty() && testing::ChildProcesses().empty(); }));
   EXPECT_EQ(messages.messages(),
@@ -327,11 +356,19 @@ TEST_F(MainMenuTest, HelpWithAnOpenerThatFindsNoBrowserSaysSoAndLeavesNoZombie) 
   EXPECT_TRUE(Menu().Active());
 }
 
-TEST_F(MainMenuTest, HelpWithoutItsPageSaysSo) {
+TEST_F(MainMenuTest, HelpWithoutItsPageOrABrowserSaysSo) {
   Start();
   Click(Menu().sbtHelp);
   ASSERT_EQ(messages.messages().size(), 1u);
   EXPECT_NE(messages.messages()[0].find("help.htm"), std::string::npos);
+  EXPECT_TRUE(fakes.runs.empty());
+  EXPECT_TRUE(Menu().Active());
+
+  folder.Write("help/help.htm", "<html></html>");
+  fakes.ScriptStarts({true});
+  Click(Menu().sbtHelp);
+  ASSERT_EQ(messages.messages().size(), 2u);
+  EXPECT_EQ(messages.messages()[1], "Cannot start xdg-open");
   EXPECT_TRUE(Menu().Active());
 }
 

@@ -1,13 +1,12 @@
 // The whole program on the headless desktop: the game window opens on the
-// main menu, Exit ends the event loop, and at another display size the
-// screen-mode notice shows while the game waits for the new mode.
+// main menu, Exit ends the event loop, at another display size the
+// screen-mode notice shows while the game waits for the new mode, and a game
+// folder without its pictures is reported.
 
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QScreen>
 #include <QTimer>
-#include <QWidget>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -19,12 +18,14 @@
 #include "core/state/life_cycle.h"
 #include "frontend/start/form_set.h"
 #include "frontend/start/program_start.h"
-#include "frontend/start/screen_mode_fakes.h"
 #include "platform/temp_folder.h"
 #include "platform/test_application.h"
 #include "platform/ui/application.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/form.h"
+#include "platform/ui/game_window.h"
+#include "platform/ui/message_dialog.h"
+#include "support/fake_screens.h"
 #include "support/fake_time.h"
 #include "support/screen_driver.h"
 
@@ -40,8 +41,9 @@ void SavePicture(const std::filesystem::path& path, int width, int height) {
   image.save(QString::fromStdString(path.string()), "BMP");
 }
 
-// The game's own start in a folder of its own, with a fake display and
-// program start: the menu picture and the logo are all the menu needs.
+// The game's own start in a folder of its own, with the fakes' display and
+// program start (the real forms install their port): the menu picture and
+// the logo are all the menu needs.
 class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -62,12 +64,11 @@ class ProgramTest : public ::testing::Test {
   }
 
   testing::TempFolder folder;
-  testing::FakeDisplay display;
+  testing::FakeScreens fakes;
 };
 
 TEST_F(ProgramTest, StartsIntoTheMainMenuAndEndsWithExit) {
   testing::FakeTime time;
-  testing::FakeStarter starter;
   bool menuShown = false;
   const int result = Run([&] {
     std::shared_ptr<void> screens = StartScreens();
@@ -80,21 +81,22 @@ TEST_F(ProgramTest, StartsIntoTheMainMenuAndEndsWithExit) {
 
   EXPECT_TRUE(menuShown);
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(display.readings, 1);
+  EXPECT_EQ(fakes.displayReadings, 1);
   EXPECT_EQ(Settings.SavedScreenMode.ScreenModeChecked, 1);
 }
 
-// A clock that, once armed, takes what the screen shows at its next reading
-// (the first of a busy wait) and what the window's forms hold at that moment.
+// A clock that takes what the screen shows, and what the window's forms hold,
+// at its first reading after the display was read and after each program
+// start: the first readings of the busy waits that follow them.
 class ScreenAtWait final : public platform::TimeSource {
  public:
-  ScreenAtWait() { platform::InstallTimeSource(this); }
+  explicit ScreenAtWait(const testing::FakeScreens& fakes) : fakes_(fakes) { platform::InstallTimeSource(this); }
   ~ScreenAtWait() override { platform::InstallTimeSource(nullptr); }
 
   std::uint32_t TickCount() override { return tick_++; }
   platform::TimeOfDay Now() override {
-    if (armed) {
-      armed = false;
+    const std::size_t due = (fakes_.displayReadings > 0 ? 1 : 0) + fakes_.runs.size();
+    if (shown.size() < due) {
       shown.push_back(testing::ScreenContents().convertToFormat(QImage::Format_RGB32));
       drawn.push_back(testing::Grab().convertToFormat(QImage::Format_RGB32));
     }
@@ -103,11 +105,11 @@ class ScreenAtWait final : public platform::TimeSource {
     return now;
   }
 
-  bool armed = false;
   std::vector<QImage> shown;
   std::vector<QImage> drawn;
 
  private:
+  const testing::FakeScreens& fakes_;
   std::uint32_t tick_ = 1000;
   std::int64_t ms_ = 12 * 3600 * 1000;
 };
@@ -115,24 +117,15 @@ class ScreenAtWait final : public platform::TimeSource {
 // The waits of the screen-mode check come before the event loop runs: what
 // reaches the screen is what the busy wait pushed there itself.
 TEST_F(ProgramTest, AtAnotherDisplaySizeTheNoticeIsOnTheScreenThroughBothWaits) {
-  ScreenAtWait time;
-  display.mode = {1024, 768, 24, 96};
-  SetDisplayReader([&] {
-    time.armed = true;  // the notice's wait comes next
-    return display.mode;
-  });
-  int scriptRuns = 0;
-  SetProgramStarter([&](const std::string&, const std::vector<std::string>&) {
-    ++scriptRuns;
-    time.armed = true;  // the wait for the new mode comes next
+  ScreenAtWait time(fakes);
+  fakes.display = {1024, 768, 24, 96};
+  fakes.onStart = [](const testing::FakeScreens::Run&) {
     QTimer::singleShot(0, [] { platform::TerminateApplication(); });
-    return platform::StartResult{true, {}};
-  });
+  };
 
   Run(StartScreens);
-  SetProgramStarter({});
 
-  EXPECT_EQ(scriptRuns, 1);
+  EXPECT_EQ(fakes.runs.size(), 1u);
   platform::Bitmap scratch(10, 10);
   platform::Canvas& canvas = scratch.Canvas();
   canvas.font = platform::Font{.name = "CURIER NEW", .size = 8, .colour = colours::kBlack, .bold = true};
@@ -149,6 +142,33 @@ TEST_F(ProgramTest, AtAnotherDisplaySizeTheNoticeIsOnTheScreenThroughBothWaits) 
     }
     EXPECT_GT(ink, 0) << "no notice at wait " << wait;
   }
+}
+
+TEST(Program, AGameFolderWithoutItsPicturesIsReportedUnderTheGamesTitle) {
+  testing::TestApplication();         // RunApplication runs on the test program's one application
+  platform::SetApplicationTitle("");  // whatever an earlier start left
+  std::string titleShown;
+  std::string windowTitle;
+  bool answered = false;
+  int argc = 1;
+  char name[] = "vantor";
+  char* argv[] = {name, nullptr};
+  const int result = platform::RunApplication(argc, argv, [&] {
+    testing::Later([&] {
+      auto* box = dynamic_cast<platform::MessageDialog*>(platform::GameWindow::Get().TopModal());
+      ASSERT_NE(box, nullptr);
+      titleShown = platform::ApplicationTitle();  // the caption of the plain message
+      windowTitle = platform::GameWindow::Get().Widget()->windowTitle().toStdString();
+      answered = true;
+      testing::Click(*box->OkButton());
+    });
+    return ReportIncompleteGameFolder({"SLI\\SCR\\FULL\\menu.bmp is missing"});
+  });
+
+  EXPECT_TRUE(answered);
+  EXPECT_EQ(titleShown, kApplicationTitle);
+  EXPECT_EQ(windowTitle, kApplicationTitle);
+  EXPECT_EQ(result, 0);  // the program ended without an event loop of its own
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include "core/content/catalogue.h"
 #include "core/draw/shown_once.h"
 #include "core/rules/location_picker.h"
-#include "core/ports/screen_port.h"
 #include "core/state/game_state.h"
 #include "core/state/life_cycle.h"
 #include "operations/day/daily_report.h"
@@ -22,6 +21,7 @@
 #include "platform/temp_folder.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/canvas.h"
+#include "support/fake_screens.h"
 #include "support/fake_time.h"
 #include "support/message_recorder.h"
 #include "support/screen_driver.h"
@@ -52,6 +52,11 @@ class DailyReportFormTest : public testing::ScreenTest {
     gameFolder_ = GameFolder;
     ForgetShownMessages();
     WithDollarPicture();
+    // The report lets its picture go when it closes: keep what it showed.
+    report_.OnClose = [this, close = report_.OnClose] {
+      shown_ = report_.Surface().copy();
+      if (close) close();
+    };
   }
   void TearDown() override {
     GameFolder = gameFolder_;
@@ -90,7 +95,8 @@ class DailyReportFormTest : public testing::ScreenTest {
     report_.ShowModal();
   }
 
-  Colour Pixel(int x, int y) const { return platform::FromQRgb(report_.Surface().pixel(x, y)); }
+  // A pixel of the report as it was when it last closed.
+  Colour Pixel(int x, int y) const { return platform::FromQRgb(shown_.pixel(x, y)); }
   // Whether the colour is found in the rectangle of the report.
   bool Holds(platform::Rect rect, Colour colour) const {
     for (int y = rect.top; y < rect.bottom; ++y)
@@ -103,6 +109,7 @@ class DailyReportFormTest : public testing::ScreenTest {
   testing::TempFolder folder_;
   std::string gameFolder_;
   TF_noviDan report_;
+  QImage shown_;
 };
 
 TEST_F(DailyReportFormTest, ASilverSheetCentredOnTheScreen) {
@@ -249,40 +256,20 @@ TEST_F(DailyReportFormTest, ATimedMissionShowsItsDeadlineBoxesAnUntimedOneAsSoon
 }
 
 // The day's end with the real report: it credits the days the report covers.
-class ReportOnlyScreens final : public ScreenPort {
- public:
-  explicit ReportOnlyScreens(TF_noviDan& report) : report_(report) { InstallScreenPort(this); }
-  ~ReportOnlyScreens() override { InstallScreenPort(nullptr); }
-  ReportOnlyScreens(const ReportOnlyScreens&) = delete;
-  ReportOnlyScreens& operator=(const ReportOnlyScreens&) = delete;
-
-  void Show(FormId) override {}
-  void Close(FormId) override {}
-  int ShowModal(FormId form) override {
-    if (form != FormId::F_noviDan) return 0;
+TEST_F(DailyReportFormTest, TheDaysEndCreditsTheProfitOfEveryDayItCovers) {
+  Object(1, 8, kMexico, 30);
+  testing::FakeScreens screens;
+  int shown = 0;
+  // The real report stands in for the fake's, with the Tag the day's end gave it.
+  screens.Answer(FormId::F_noviDan, [&] {
     ++shown;
+    report_.Tag = screens.Tag(FormId::F_noviDan);
     Later([this] {
       Settle();
       testing::Click(report_, 100, 100);
     });
     return report_.ShowModal();
-  }
-  bool Visible(FormId form) override { return form == FormId::F_noviDan && report_.Visible(); }
-  int Tag(FormId form) override { return form == FormId::F_noviDan ? report_.Tag : 0; }
-  void SetTag(FormId form, int tag) override {
-    if (form == FormId::F_noviDan) report_.Tag = tag;
-  }
-  void ProcessMessages() override { Settle(); }
-
-  int shown = 0;
-
- private:
-  TF_noviDan& report_;
-};
-
-TEST_F(DailyReportFormTest, TheDaysEndCreditsTheProfitOfEveryDayItCovers) {
-  Object(1, 8, kMexico, 30);
-  ReportOnlyScreens screens(report_);
+  });
   struct Case {
     std::uint8_t days;
     std::int32_t credit;
@@ -295,7 +282,7 @@ TEST_F(DailyReportFormTest, TheDaysEndCreditsTheProfitOfEveryDayItCovers) {
     EXPECT_EQ(GameStatus.Cash, 1000 + c.credit);
     EXPECT_EQ(GameStatus.GameClock.DaysSinceReport, 0);
   }
-  EXPECT_EQ(screens.shown, 4);
+  EXPECT_EQ(shown, 4);
 }
 
 }  // namespace

@@ -13,14 +13,14 @@
 #include "core/content/catalogue.h"
 #include "core/content/game_files.h"
 #include "core/content/world_tables.h"
-#include "core/ports/screen_port.h"
+#include "core/ports/message_request.h"
 #include "core/state/game_state.h"
 #include "core/state/life_cycle.h"
-#include "operations/dialogs/message_request.h"
 #include "operations/dialogs/message_texts.h"
 #include "platform/sys/sound.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/picture.h"
+#include "support/fake_screens.h"
 #include "support/generated_game_folder.h"
 #include "support/screen_driver.h"
 
@@ -37,25 +37,6 @@ std::vector<std::string>& Sounds() {
 }
 void RecordSound(std::string_view path) { Sounds().emplace_back(path); }
 void NoWait(std::int32_t) {}
-
-// The program's screens as far as the message box goes.
-class MessageBoxPort final : public ScreenPort {
- public:
-  explicit MessageBoxPort(TF_PORraz& box) : box_(box) { InstallScreenPort(this); }
-  ~MessageBoxPort() override { InstallScreenPort(nullptr); }
-  void Show(FormId) override {}
-  void Close(FormId) override {}
-  int ShowModal(FormId form) override { return form == FormId::F_PORraz ? box_.ShowModal() : 0; }
-  bool Visible(FormId form) override { return form == FormId::F_PORraz && box_.Visible(); }
-  int Tag(FormId form) override { return form == FormId::F_PORraz ? box_.Tag : 0; }
-  void SetTag(FormId form, int tag) override {
-    if (form == FormId::F_PORraz) box_.Tag = tag;
-  }
-  void ProcessMessages() override {}
-
- private:
-  TF_PORraz& box_;
-};
 
 class MessageBoxTest : public testing::ScreenTest {
  protected:
@@ -269,11 +250,13 @@ TEST_F(MessageBoxTest, ItIsPaintedFromItsBackgroundWithAShadowAlongTheRightAndBo
 }
 
 TEST_F(MessageBoxTest, RulesAskThroughTheScreenPortAndReadTheAnswer) {
-  MessageBoxPort port(box_);
+  testing::FakeScreens screens;
+  screens.Answer(FormId::F_PORraz, [&] { return box_.ShowModal(); });  // the real box stands in
   Later([&] { Click(box_.BT1); });
   EXPECT_EQ(ShowMessageRequest(MessageTypeCode::kRecover, FirstRowOfKind(2), 500), MessageAnswer::kYes);
   EXPECT_EQ(GameStatus.MessageRequest.MessageType, MessageTypeCode::kRecover);
   EXPECT_EQ(box_.LB1.Caption(), "Do you want to recover");
+  EXPECT_EQ(screens.MessageTypes(), (std::vector<std::int32_t>{MessageTypeCode::kRecover}));
 }
 
 }  // namespace

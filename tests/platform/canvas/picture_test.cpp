@@ -15,6 +15,7 @@
 
 #include "canvas_support.h"
 #include "platform/temp_folder.h"
+#include "platform/ui/picture_file.h"
 
 namespace vantor::platform {
 namespace {
@@ -55,6 +56,36 @@ class PictureTest : public ::testing::Test {
     tjFree(jpeg);
     tjDestroy(encoder);
     return bytes;
+  }
+
+  // A bitmap of two colours (0 yellow, 1 navy) with its rows coded as `stream`
+  // (RLE8 when `bits` is 8, RLE4 when 4); the header gives the stream's length.
+  static std::vector<std::uint8_t> MakeRunLengthBmp(int width, int height, int bits,
+                                                    const std::vector<std::uint8_t>& stream) {
+    std::vector<std::uint8_t> b;
+    const auto put = [&b](std::uint32_t value, int bytes) {
+      for (int i = 0; i < bytes; ++i) b.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    };
+    const std::uint32_t offset = 14 + 40 + 2 * 4;
+    b.push_back('B');
+    b.push_back('M');
+    put(offset + static_cast<std::uint32_t>(stream.size()), 4);
+    put(0, 4);
+    put(offset, 4);
+    put(40, 4);
+    put(static_cast<std::uint32_t>(width), 4);
+    put(static_cast<std::uint32_t>(height), 4);
+    put(1, 2);
+    put(static_cast<std::uint32_t>(bits), 2);
+    put(bits == 8 ? 1 : 2, 4);  // the coding
+    put(static_cast<std::uint32_t>(stream.size()), 4);
+    put(2835, 4);
+    put(2835, 4);
+    put(2, 4);  // colours used
+    put(0, 4);
+    for (const std::uint32_t rgb : {0x00FFFF00u, 0x00000080u}) put(rgb, 4);  // yellow, navy
+    b.insert(b.end(), stream.begin(), stream.end());
+    return b;
   }
 
   testing::TempFolder folder_;
@@ -164,6 +195,69 @@ TEST_F(PictureTest, DamagedPicturesRaiseTheFileError) {
       ADD_FAILURE() << name << " loaded";
     } catch (const FileError& error) {
       EXPECT_EQ(error.path(), path);
+    }
+  }
+}
+
+TEST_F(PictureTest, SizesNoGamePictureNeedsAreRefusedBeforeAnythingIsDecoded) {
+  // 27 bytes of JPEG: its start, a frame of one component claiming 16384 x 16384, a scan.
+  Write("huge.jpg", {0xFF, 0xD8, 0xFF, 0xC0, 0, 11, 8, 0x40, 0, 0x40, 0, 1,    1,   0x11,
+                     0,    0xFF, 0xDA, 0,    8, 1,  1, 0,    0, 63,   0, 0xFF, 0xD9});
+  Write("wide.jpg", MakeJpeg(kMaxPictureSide + 1, 8));
+  // Run-length rows ending at once, under a header of 4096 x 4096.
+  Write("huge.bmp", MakeRunLengthBmp(4096, 4096, 8, {0, 1}));
+  // A logical screen of 4096 x 4096 around a frame of 2 x 1 pixels.
+  Write("huge.gif", {'G', 'I',  'F', '8', '9', 'a', 0, 0x10, 0, 0x10, 0x80, 0, 0, 0xFF, 0,    0, 0,   0,
+                     0,   0x2C, 0,   0,   0,   0,   2, 0,    1, 0,    0,    2, 2, 0x44, 0x0A, 0, 0x3B});
+  for (const std::string name : {"huge.jpg", "wide.jpg", "huge.bmp", "huge.gif"}) {
+    const std::string path = PathOf(name);
+    try {
+      LoadPicture(path);
+      ADD_FAILURE() << name << " loaded";
+    } catch (const FileError& error) {
+      EXPECT_EQ(error.path(), path);
+      EXPECT_NE(std::string(error.what()).find("more than any picture of the game"), std::string::npos) << error.what();
+    }
+  }
+  EXPECT_THROW(JpegPicture::Load(PathOf("huge.jpg")), FileError);  // before its pixels are made
+  Write("widest.jpg", MakeJpeg(kMaxPictureSide, 8));
+  EXPECT_EQ(LoadPicture(PathOf("widest.jpg")).Width(), kMaxPictureSide);
+}
+
+TEST_F(PictureTest, RunLengthBitmapsLoadWholeAndCutOnesAreRefused) {
+  // 4 x 4, bottom row first: two rows of one run of colour 1, then two rows
+  // of three pixels as they stand (0 1 0, padded to a word) and a run of one.
+  const std::vector<std::uint8_t> rle8 = {4, 1, 0, 0, 4, 1, 0, 0, 0, 3, 0, 1, 0, 0, 1,
+                                          1, 0, 0, 0, 3, 0, 1, 0, 0, 1, 1, 0, 0, 0, 1};
+  const std::vector<std::uint8_t> rle4 = {4,    0x11, 0, 0, 4, 0x11, 0,    0, 0,    3, 0x01, 0x00, 1,
+                                          0x11, 0,    0, 0, 3, 0x01, 0x00, 1, 0x11, 0, 0,    0,    1};
+  struct Coding {
+    const char* name;
+    int bits;
+    const std::vector<std::uint8_t>& stream;
+  };
+  for (const Coding& coding : {Coding{"rle8.bmp", 8, rle8}, Coding{"rle4.bmp", 4, rle4}}) {
+    const std::vector<std::uint8_t> whole = MakeRunLengthBmp(4, 4, coding.bits, coding.stream);
+    Write(coding.name, whole);
+    const Bitmap bitmap = LoadPicture(PathOf(coding.name));
+    ASSERT_EQ(bitmap.Width(), 4) << coding.name;
+    for (int x = 0; x < 4; ++x) {
+      EXPECT_EQ(bitmap.Canvas().Pixel(x, 3), colours::kNavy) << coding.name << " " << x;
+      EXPECT_EQ(bitmap.Canvas().Pixel(x, 0), x % 2 ? colours::kNavy : colours::kYellow) << coding.name << " " << x;
+    }
+
+    // Cut after the first two rows, inside a row of pixels as they stand, and just before the end mark.
+    const std::size_t stream = whole.size() - coding.stream.size();
+    for (const std::size_t kept : {std::size_t{8}, std::size_t{10}, coding.stream.size() - 2}) {
+      const std::string cut = std::string("cut-") + std::to_string(kept) + "-" + coding.name;
+      Write(cut, {whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(stream + kept)});
+      try {
+        LoadPicture(PathOf(cut));
+        ADD_FAILURE() << cut << " loaded";
+      } catch (const FileError& error) {
+        EXPECT_EQ(error.path(), PathOf(cut));
+        EXPECT_NE(std::string(error.what()).find("not a readable bitmap"), std::string::npos) << error.what();
+      }
     }
   }
 }

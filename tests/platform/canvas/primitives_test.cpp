@@ -180,10 +180,10 @@ TEST(LineTest, ShadowEdgeOfAFormCoversTheLastThreeRowsAndColumns) {
 }
 
 TEST(InvertPenTest, DrawingTwiceRestoresEveryPixel) {
-  const Bitmap original = Gradient(60, 60);
+  const Bitmap source = Gradient(60, 60);
   for (const int width : {1, 3}) {
     for (const BrushStyle style : {BrushStyle::Clear, BrushStyle::Solid}) {
-      Bitmap bitmap = original;
+      Bitmap bitmap = source;
       Canvas& canvas = bitmap.Canvas();
       canvas.pen = {kInk, width, PenMode::Invert};
       canvas.brush = {kFill, style};
@@ -196,9 +196,9 @@ TEST(InvertPenTest, DrawingTwiceRestoresEveryPixel) {
         canvas.Polygon({{30, 2}, {58, 30}, {30, 58}, {2, 30}});
       };
       drawAll();
-      EXPECT_NE(bitmap.Image(), original.Image());
+      EXPECT_NE(bitmap.Image(), source.Image());
       drawAll();
-      EXPECT_EQ(bitmap.Image(), original.Image()) << "width " << width;
+      EXPECT_EQ(bitmap.Image(), source.Image()) << "width " << width;
     }
   }
 }

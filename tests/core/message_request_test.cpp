@@ -1,12 +1,11 @@
 // The message box protocol as rules use it: the request is written into the
 // game state before the box is shown, and its Tag comes back as the answer.
 
-#include "operations/dialogs/message_request.h"
+#include "core/ports/message_request.h"
 
 #include <gtest/gtest.h>
 
 #include "core/state/game_state.h"
-#include "operations/dialogs/message_texts.h"
 #include "support/fake_screens.h"
 
 namespace vantor {

@@ -1,9 +1,9 @@
 #pragma once
-// How a contest shows itself: card moves, hit effects, voices, the
-// headquarters panels, the turn counter, message boxes and the close of the
-// combat screen. Every wait of an animation happens inside these calls. The
-// combat screen installs its form; tests install a recorder that never waits.
-// Without one installed nothing is drawn and every message box answers 0.
+// How a contest shows itself on the combat screen: card moves, hit effects,
+// voices, the headquarters panels, the turn counter and the close of the
+// screen. Every wait of an animation happens inside these calls. The contest
+// reaches the view through the screen port (Screens().Combat()); its message
+// boxes are raised as every other message is (message_request.h).
 
 #include <cstdint>
 
@@ -63,13 +63,11 @@ class CombatView {
   // Lets the screen repaint; input that arrives meanwhile is dropped.
   virtual void Repaint() = 0;
 
-  // Shows the message box for GameStatus.MessageRequest modally; its Tag.
-  virtual int ShowMessageBox() = 0;
   // Closes the combat screen; the close takes effect once the handler returns.
   virtual void CloseScreen() = 0;
 };
 
-// The view that shows nothing and answers every message box with 0.
+// The view that shows nothing.
 class SilentCombatView : public CombatView {
  public:
   void PlaySound(std::uint16_t) override {}
@@ -85,12 +83,7 @@ class SilentCombatView : public CombatView {
   void DrawDayHour() override {}
   void ShowTurn(std::uint8_t) override {}
   void Repaint() override {}
-  int ShowMessageBox() override { return 0; }
   void CloseScreen() override {}
 };
-
-// nullptr restores the view that shows nothing.
-void InstallCombatView(CombatView* view);
-CombatView& CombatScreen();
 
 }  // namespace vantor

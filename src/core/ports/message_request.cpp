@@ -1,4 +1,4 @@
-#include "operations/dialogs/message_request.h"
+#include "core/ports/message_request.h"
 
 #include "core/ports/screen_port.h"
 #include "core/state/game_state.h"

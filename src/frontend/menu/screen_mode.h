@@ -2,29 +2,14 @@
 // The game is drawn for an 800 x 600 display. At the first start of the menu
 // it measures the display and, when the size differs, has the game folder's
 // script "\BIN\AUT\vantor.bat" switch it; Exit switches it back. The display
-// and the way the script is started can be replaced, so tests need neither.
+// and the program start are the platform's (platform/sys), so tests replace
+// both; the screen-mode form shows the notice through the screen port.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/sys/start_program.h"
-#include "platform/ui/display.h"
-
 namespace vantor {
-
-namespace platform {
-class Form;
-}
-
-using DisplayReader = std::function<platform::DisplayMode()>;
-using ProgramStarter =
-    std::function<platform::StartResult(const std::string& program, const std::vector<std::string>& arguments)>;
-
-// An empty function brings back the real display or the real program start.
-void SetDisplayReader(DisplayReader reader);
-void SetProgramStarter(ProgramStarter starter);
 
 // Font scale for the desktop's resolution: screens set for large fonts (up to
 // 120 pixels per inch) get smaller fonts, so the texts keep their room.
@@ -45,10 +30,15 @@ bool RunScreenModeBatch(std::int32_t width, std::int32_t height, std::int32_t bi
 bool ChangeScreenMode(std::int32_t width, std::int32_t height, std::int32_t colours, std::int32_t bits);
 
 // Measures the display, keeps its mode in Settings and switches it to
-// 800 x 600 when needed, writing the notice on `notice` (the screen-mode
-// form). When the switch cannot start, asks the player to switch by hand and
-// ends the program.
-void CheckScreenMode(platform::Form& notice);
+// 800 x 600 when needed, while the screen-mode form (F0_KARA) shows the
+// notice. When the switch cannot start, asks the player to switch by hand,
+// closes the screen-mode form and the map and answers false: the program
+// must end.
+bool CheckScreenMode();
+
+// Whether the screen-mode form shows its notice: the display found at start
+// is being switched to 800 x 600.
+bool ScreenModeNoticeShown();
 
 // At Exit: puts back the mode that was found at start, when it was changed.
 void RestoreScreenMode();

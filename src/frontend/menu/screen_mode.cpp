@@ -1,18 +1,17 @@
-#include "frontend/start/screen_mode.h"
+#include "frontend/menu/screen_mode.h"
 
 #include <limits>
 #include <string_view>
-#include <utility>
 
 #include "core/content/game_files.h"
-#include "core/rules/clock.h"
 #include "core/ports/screen_port.h"
+#include "core/rules/clock.h"
 #include "core/state/game_state.h"
 #include "platform/sys/dialogs.h"
+#include "platform/sys/display.h"
 #include "platform/sys/game_path.h"
 #include "platform/sys/plain_message.h"
-#include "platform/ui/application.h"
-#include "platform/ui/form.h"
+#include "platform/sys/start_program.h"
 
 namespace vantor {
 namespace {
@@ -20,7 +19,6 @@ namespace {
 constexpr std::int32_t kGameWidth = 800;
 constexpr std::int32_t kGameHeight = 600;
 
-constexpr std::string_view kNotice = "CHANGING SCREEN RESOLUTION TO 800x600....";
 constexpr std::string_view kCannotStart = "Couldnt execute the application";
 constexpr std::string_view kChangeByHand =
     " AUTOMATIC CHANGE FAILED!\r"
@@ -34,30 +32,7 @@ constexpr std::string_view kChangeByHand =
 constexpr std::int32_t kNoticeWaitMs = 1000;
 constexpr std::int32_t kModeChangeWaitMs = 3000;
 
-DisplayReader displayReader;
-ProgramStarter programStarter;
-
-platform::DisplayMode ReadDisplay() { return displayReader ? displayReader() : platform::CurrentDisplayMode(); }
-
-platform::StartResult Start(const std::string& program, const std::vector<std::string>& arguments) {
-  return programStarter ? programStarter(program, arguments) : platform::StartProgram(program, arguments);
-}
-
-void WriteNotice(platform::Form& notice) {
-  platform::Canvas& canvas = notice.Canvas();
-  const platform::Font font = canvas.font;
-  const platform::Brush brush = canvas.brush;
-  canvas.font = platform::Font{.name = "CURIER NEW", .size = 8, .colour = colours::kBlack, .bold = true};
-  canvas.brush.style = platform::BrushStyle::Clear;
-  canvas.TextOut(10, 15, kNotice);
-  canvas.font = font;
-  canvas.brush = brush;
-}
-
 }  // namespace
-
-void SetDisplayReader(DisplayReader reader) { displayReader = std::move(reader); }
-void SetProgramStarter(ProgramStarter starter) { programStarter = std::move(starter); }
 
 double DisplayScaleFor(std::int32_t pixelsPerInch) {
   if (pixelsPerInch > 96 && pixelsPerInch <= 120) return 96.0 / pixelsPerInch;
@@ -76,7 +51,7 @@ std::vector<std::string> ScreenModeArguments(std::int32_t width, std::int32_t he
 
 bool RunScreenModeBatch(std::int32_t width, std::int32_t height, std::int32_t bits) {
   const std::string script = platform::ResolveGamePath(GameFolder, game_files::kScreenModeScript.path);
-  if (Start(script, ScreenModeArguments(width, height, bits))) return true;
+  if (platform::StartProgram(script, ScreenModeArguments(width, height, bits))) return true;
   platform::MessageBox(kCannotStart, "Error", platform::MessageIcon::Warning);
   return false;
 }
@@ -85,13 +60,12 @@ bool ChangeScreenMode(std::int32_t width, std::int32_t height, std::int32_t /*co
   return RunScreenModeBatch(width, height, bits);
 }
 
-void CheckScreenMode(platform::Form& notice) {
+bool CheckScreenMode() {
   SavedScreenModeRecord& saved = Settings.SavedScreenMode;
   Settings.DisplayScale = 1.0;
-  const platform::DisplayMode display = ReadDisplay();
+  const platform::DisplayMode display = platform::CurrentDisplayMode();
   Settings.DisplayScale = DisplayScaleFor(display.PixelsPerInch);
 
-  notice.BringToFront();
   saved.ScreenModeChecked = 1;
 
   saved.Width = display.Width;
@@ -99,25 +73,30 @@ void CheckScreenMode(platform::Form& notice) {
   saved.BitsPerPixel = display.BitsPerPixel;
   saved.Colours = ColoursForBits(display.BitsPerPixel);
 
-  if (saved.Width == kGameWidth && saved.Height == kGameHeight) {
+  if (!ScreenModeNoticeShown()) {
     saved.RestoreNeeded = 0;
-    return;
+    return true;
   }
 
-  WriteNotice(notice);
+  Screens().Repaint(FormId::F0_KARA);
   FF_WAIT_MS(kNoticeWaitMs);
 
   // Only the size changes: the script gets the depth the display has.
   if (ChangeScreenMode(kGameWidth, kGameHeight, saved.Colours, saved.BitsPerPixel)) {
     FF_WAIT_MS(kModeChangeWaitMs);
     saved.RestoreNeeded = 1;
-    return;
+    return true;
   }
 
   platform::ShowMessage(kChangeByHand);
   Screens().Close(FormId::F0_KARA);
   Screens().Close(FormId::f_mapa);
-  platform::TerminateApplication();
+  return false;
+}
+
+bool ScreenModeNoticeShown() {
+  const SavedScreenModeRecord& saved = Settings.SavedScreenMode;
+  return saved.ScreenModeChecked == 1 && (saved.Width != kGameWidth || saved.Height != kGameHeight);
 }
 
 void RestoreScreenMode() {

@@ -1,7 +1,7 @@
-// The screen-mode check at start and the restore at Exit, on a fake display
-// with a fake program start.
+// The screen-mode check at start and the restore at Exit, on the fakes'
+// display and program start.
 
-#include "frontend/start/screen_mode.h"
+#include "frontend/menu/screen_mode.h"
 
 #include <gtest/gtest.h>
 
@@ -10,22 +10,16 @@
 #include <vector>
 
 #include "core/state/game_state.h"
-#include "frontend/start/screen_mode_fakes.h"
-#include "platform/ui/application.h"
-#include "platform/ui/form.h"
 #include "support/dialog_script.h"
 #include "support/fake_screens.h"
 #include "support/fake_time.h"
 #include "support/message_recorder.h"
-#include "support/screen_driver.h"
 
 namespace vantor {
 namespace {
 
 using testing::DialogScript;
-using testing::FakeDisplay;
 using testing::FakeScreens;
-using testing::FakeStarter;
 using testing::FakeTime;
 using testing::MessageRecorder;
 using Args = std::vector<std::string>;
@@ -37,44 +31,31 @@ constexpr const char* kChangeByHand =
     "  800x600 WITH 256 COLORS\r"
     " AND START PROGRAM AGAIN";
 
-class ScreenModeTest : public testing::ScreenTest {
+class ScreenModeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
     GameFolder = "/games/vantor";
     Settings.DisplayScale = 1.0;
     Settings.SavedScreenMode = SavedScreenModeRecord{};
-    notice.SetColour(colours::kWhite);
-    notice.Canvas().brush.colour = colours::kWhite;
-    notice.Canvas().FillRect({0, 0, notice.Width(), notice.Height()});
   }
 
   // Milliseconds the check waited, by the pinned clock.
   std::int64_t Waited(std::int64_t before) const { return time.msSinceMidnight - before; }
 
-  bool NoticeWritten() {
-    for (int y = 15; y < 30; ++y) {
-      for (int x = 10; x < 200; ++x) {
-        if (notice.Canvas().Pixel(x, y) == colours::kBlack) return true;
-      }
-    }
-    return false;
-  }
+  // The screen-mode form was drawn again to show its notice.
+  bool NoticeShown() const { return screens.Count("repaint", FormId::F0_KARA) == 1 && ScreenModeNoticeShown(); }
 
   FakeTime time;
   FakeScreens screens;
   DialogScript dialogs;
   MessageRecorder messages;
-  FakeDisplay display;
-  FakeStarter starter;
-  platform::Form notice;
 };
 
 TEST_F(ScreenModeTest, ADisplayAt800x600IsKeptAndNothingRunsAtStartOrExit) {
-  display.mode = {800, 600, 16, 96};
+  screens.display = {800, 600, 16, 96};
   const std::int64_t before = time.msSinceMidnight;
 
-  CheckScreenMode(notice);
+  EXPECT_TRUE(CheckScreenMode());
 
   const SavedScreenModeRecord& saved = Settings.SavedScreenMode;
   EXPECT_EQ(saved.ScreenModeChecked, 1);
@@ -83,12 +64,13 @@ TEST_F(ScreenModeTest, ADisplayAt800x600IsKeptAndNothingRunsAtStartOrExit) {
   EXPECT_EQ(saved.Height, 600);
   EXPECT_EQ(saved.BitsPerPixel, 16);
   EXPECT_EQ(saved.Colours, 65536);
-  EXPECT_TRUE(starter.runs.empty());
-  EXPECT_FALSE(NoticeWritten());
+  EXPECT_TRUE(screens.runs.empty());
+  EXPECT_FALSE(ScreenModeNoticeShown());
+  EXPECT_TRUE(screens.calls.empty());
   EXPECT_LT(Waited(before), 100);
 
   RestoreScreenMode();
-  EXPECT_TRUE(starter.runs.empty());
+  EXPECT_TRUE(screens.runs.empty());
   EXPECT_TRUE(dialogs.asked().empty());
   EXPECT_TRUE(messages.messages().empty());
 }
@@ -103,17 +85,20 @@ class OtherSizesTest : public ScreenModeTest, public ::testing::WithParamInterfa
 
 TEST_P(OtherSizesTest, TheScriptSwitchesTo800x600AtTheDepthFoundAndExitSwitchesBack) {
   const OtherMode mode = GetParam();
-  display.mode = {mode.width, mode.height, mode.bits, 96};
+  screens.display = {mode.width, mode.height, mode.bits, 96};
   const std::int64_t before = time.msSinceMidnight;
+  bool noticeFirst = false;
+  screens.onStart = [&](const FakeScreens::Run&) { noticeFirst = NoticeShown() && screens.runs.size() == 1; };
 
-  CheckScreenMode(notice);
+  EXPECT_TRUE(CheckScreenMode());
 
   const std::string script = "/games/vantor/BIN/AUT/vantor.bat";
   const std::string depth = "/b" + std::to_string(mode.bits);
-  ASSERT_EQ(starter.runs.size(), 1u);
-  EXPECT_EQ(starter.runs[0].program, script);
-  EXPECT_EQ(starter.runs[0].arguments, (Args{"/w800", "/h600", depth}));
-  EXPECT_TRUE(NoticeWritten());
+  ASSERT_EQ(screens.runs.size(), 1u);
+  EXPECT_EQ(screens.runs[0].program, script);
+  EXPECT_EQ(screens.runs[0].arguments, (Args{"/w800", "/h600", depth}));
+  EXPECT_TRUE(NoticeShown());
+  EXPECT_TRUE(noticeFirst) << "the notice is up before the script starts";
   // The notice for a second, then three for the new mode.
   EXPECT_GE(Waited(before), 1000 + 3000 - 2 * 15);
   const SavedScreenModeRecord& saved = Settings.SavedScreenMode;
@@ -123,12 +108,13 @@ TEST_P(OtherSizesTest, TheScriptSwitchesTo800x600AtTheDepthFoundAndExitSwitchesB
   EXPECT_EQ(saved.Height, mode.height);
   EXPECT_EQ(saved.BitsPerPixel, mode.bits);
   EXPECT_TRUE(dialogs.asked().empty());
-  EXPECT_FALSE(platform::ApplicationTerminated());
+  EXPECT_EQ(screens.Count("close", FormId::F0_KARA), 0);
 
+  screens.onStart = nullptr;
   RestoreScreenMode();
-  ASSERT_EQ(starter.runs.size(), 2u);
-  EXPECT_EQ(starter.runs[1].program, script);
-  EXPECT_EQ(starter.runs[1].arguments,
+  ASSERT_EQ(screens.runs.size(), 2u);
+  EXPECT_EQ(screens.runs[1].program, script);
+  EXPECT_EQ(screens.runs[1].arguments,
             (Args{"/w" + std::to_string(mode.width), "/h" + std::to_string(mode.height), depth}));
 }
 
@@ -137,10 +123,10 @@ INSTANTIATE_TEST_SUITE_P(Displays, OtherSizesTest,
                                            OtherMode{800, 480, 32}, OtherMode{1280, 600, 24}));
 
 TEST_F(ScreenModeTest, AScriptThatCannotStartAsksForAManualChangeAndEndsTheProgram) {
-  display.mode = {1024, 768, 24, 96};
-  starter.Script({true});
+  screens.display = {1024, 768, 24, 96};
+  screens.ScriptStarts({true});
 
-  CheckScreenMode(notice);
+  EXPECT_FALSE(CheckScreenMode()) << "the program must end";
 
   ASSERT_EQ(dialogs.asked().size(), 1u);
   EXPECT_EQ(dialogs.asked()[0].text, "Couldnt execute the application");
@@ -148,28 +134,29 @@ TEST_F(ScreenModeTest, AScriptThatCannotStartAsksForAManualChangeAndEndsTheProgr
   EXPECT_EQ(dialogs.asked()[0].icon, platform::MessageIcon::Warning);
   EXPECT_EQ(dialogs.asked()[0].buttons, platform::MessageButtons::Ok);
   EXPECT_EQ(messages.messages(), (std::vector<std::string>{kChangeByHand}));
-  ASSERT_EQ(screens.calls.size(), 2u);
-  EXPECT_EQ(screens.calls[0].what, "close");
+  ASSERT_EQ(screens.calls.size(), 3u);
+  EXPECT_EQ(screens.calls[0].what, "repaint");
   EXPECT_EQ(screens.calls[0].form, FormId::F0_KARA);
   EXPECT_EQ(screens.calls[1].what, "close");
-  EXPECT_EQ(screens.calls[1].form, FormId::f_mapa);
-  EXPECT_TRUE(platform::ApplicationTerminated());
+  EXPECT_EQ(screens.calls[1].form, FormId::F0_KARA);
+  EXPECT_EQ(screens.calls[2].what, "close");
+  EXPECT_EQ(screens.calls[2].form, FormId::f_mapa);
   EXPECT_EQ(Settings.SavedScreenMode.RestoreNeeded, 0);
 }
 
 TEST_F(ScreenModeTest, ARestoreThatCannotStartOnlySaysSo) {
-  display.mode = {1024, 768, 16, 96};
-  CheckScreenMode(notice);
-  starter.Script({true});
+  screens.display = {1024, 768, 16, 96};
+  ASSERT_TRUE(CheckScreenMode());
+  screens.calls.clear();
+  screens.ScriptStarts({true});
 
   RestoreScreenMode();
 
-  EXPECT_EQ(starter.runs.size(), 2u);
+  EXPECT_EQ(screens.runs.size(), 2u);
   ASSERT_EQ(dialogs.asked().size(), 1u);
   EXPECT_EQ(dialogs.asked()[0].text, "Couldnt execute the application");
   EXPECT_TRUE(messages.messages().empty());
   EXPECT_TRUE(screens.calls.empty());
-  EXPECT_FALSE(platform::ApplicationTerminated());
 }
 
 struct ScaleCase {
@@ -181,8 +168,8 @@ class DisplayScaleTest : public ScreenModeTest, public ::testing::WithParamInter
 
 TEST_P(DisplayScaleTest, LargeFontDesktopsUpTo120PixelsPerInchGetSmallerFonts) {
   Settings.DisplayScale = 2.0;  // the check starts from 1.0 whatever was there
-  display.mode.PixelsPerInch = GetParam().pixelsPerInch;
-  CheckScreenMode(notice);
+  screens.display.PixelsPerInch = GetParam().pixelsPerInch;
+  CheckScreenMode();
   EXPECT_DOUBLE_EQ(Settings.DisplayScale, GetParam().scale);
 }
 

@@ -1,0 +1,249 @@
+// What the program holds in memory at its main menu; the goal is a peak of at
+// most 40 MB. Each run is this program started again, a fresh process that
+// loads its libraries as the game does, in a generated game folder: it starts
+// as the game does (the world built, the shared pictures loaded, the screens
+// made, the screen-mode check passed) and reads its own resident memory once
+// the menu is up.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/content/catalogue.h"
+#include "core/draw/load_pictures.h"
+#include "core/ports/screen_port.h"
+#include "core/state/game_state.h"
+#include "core/state/life_cycle.h"
+#include "frontend/start/program_start.h"
+#include "frontend/start/screen_mode.h"
+#include "platform/ui/application.h"
+
+#ifndef VANTOR_GAMEFOLDER_TOOL
+#error "VANTOR_GAMEFOLDER_TOOL names the game folder generator"
+#endif
+
+extern char** environ;
+
+namespace {
+
+// Resident memory in kB, from /proc/self/status.
+struct Resident {
+  double peak = 0;  // VmHWM
+  double now = 0;   // VmRSS
+  double anon = 0;  // RssAnon: the heap and the other private pages
+  double file = 0;  // RssFile: the program and its libraries
+};
+
+Resident ReadResident() {
+  Resident r;
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    const std::size_t colon = line.find(':');
+    if (colon == std::string::npos) continue;
+    const std::string key = line.substr(0, colon);
+    const double kb = std::strtod(line.c_str() + colon + 1, nullptr);
+    if (key == "VmHWM") r.peak = kb;
+    if (key == "VmRSS") r.now = kb;
+    if (key == "RssAnon") r.anon = kb;
+    if (key == "RssFile") r.file = kb;
+  }
+  return r;
+}
+
+struct MenuMemory {
+  Resident atStart;   // the process before the game does anything
+  Resident beforeUi;  // the world built and the shared pictures loaded
+  Resident atMenu;    // the main menu shown and painted
+  bool reached = false;
+};
+
+// Starts `arguments` with its output into `out` (or nowhere); answers its id, or -1.
+pid_t Start(std::vector<std::string> arguments, int out) {
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (out >= 0) {
+    posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  }
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return spawned == 0 ? pid : -1;
+}
+
+bool EndedWell(pid_t pid) {
+  int status = 0;
+  return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The generator writes the folder in a process of its own, so that none of
+// its memory is counted; the folder goes when the run ends.
+class GeneratedFolder {
+ public:
+  GeneratedFolder()
+      : path_(std::filesystem::temp_directory_path() / ("vantor-memory-bench-" + std::to_string(::getpid()))) {
+    if (!EndedWell(Start({VANTOR_GAMEFOLDER_TOOL, path_.string()}, -1))) {
+      throw std::runtime_error(std::string("the game folder generator failed: ") + VANTOR_GAMEFOLDER_TOOL);
+    }
+  }
+  ~GeneratedFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  GeneratedFolder(const GeneratedFolder&) = delete;
+  GeneratedFolder& operator=(const GeneratedFolder&) = delete;
+
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+const GeneratedFolder& Folder() {
+  static const GeneratedFolder folder;
+  return folder;
+}
+
+constexpr const char* kChildFlag = "--up-to-the-main-menu";
+constexpr const char* kResultTag = "menu-memory";
+
+void NoWait(std::int32_t) {}
+
+// In the child: the program's start up to its main menu.
+MenuMemory RunToMainMenu(const std::filesystem::path& folder) {
+  MenuMemory memory;
+  memory.atStart = ReadResident();
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // The game takes the current folder for its game folder.
+  std::filesystem::current_path(folder);
+  vantor::SetDisplayReader([] { return vantor::platform::DisplayMode{800, 600, 24, 96}; });
+  vantor::SetPlacementWait(NoWait);  // the waits between placements hold no memory
+  vantor::RunStartUpSequence(vantor::LoadSharedPictures);
+  if (!vantor::SharedPictureProblems().empty()) return memory;
+  memory.beforeUi = ReadResident();
+
+  int argc = 1;
+  char name[] = "bench_memory";
+  char* argv[] = {name, nullptr};
+  vantor::platform::RunApplication(argc, argv, [&] {
+    std::shared_ptr<void> screens = vantor::StartScreens();
+    // The check runs from the menu's first activation and closes its form
+    // from a timer; once it has gone, the menu is painted and waits.
+    auto* watch = new QTimer(QCoreApplication::instance());
+    QObject::connect(watch, &QTimer::timeout, [&memory, watch] {
+      if (vantor::Settings.SavedScreenMode.ScreenModeChecked == 0 ||
+          vantor::Screens().Visible(vantor::FormId::F0_KARA)) {
+        return;
+      }
+      watch->stop();
+      vantor::platform::ProcessMessages();
+      memory.atMenu = ReadResident();
+      memory.reached = true;
+      vantor::platform::TerminateApplication();
+    });
+    watch->start(10);
+    // A start that never reaches the menu ends the run without a result.
+    QTimer::singleShot(60000, [] { vantor::platform::TerminateApplication(); });
+    return screens;
+  });
+  return memory;
+}
+
+int ChildMain(const char* folder) {
+  const MenuMemory m = RunToMainMenu(folder);
+  if (!m.reached) return 1;
+  std::printf("%s %.0f %.0f %.0f %.0f %.0f %.0f %.0f\n", kResultTag, m.atStart.now, m.beforeUi.now, m.beforeUi.anon,
+              m.atMenu.peak, m.atMenu.now, m.atMenu.anon, m.atMenu.file);
+  return 0;
+}
+
+// Each run in a fresh process, as the peak of a process only grows.
+MenuMemory MeasureInChild() {
+  MenuMemory m;
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) return m;
+  const pid_t child = Start({"/proc/self/exe", kChildFlag, Folder().Path().string()}, fds[1]);
+  close(fds[1]);
+  std::string output;
+  char buffer[256];
+  for (ssize_t got; (got = read(fds[0], buffer, sizeof buffer)) > 0;)
+    output.append(buffer, static_cast<std::size_t>(got));
+  close(fds[0]);
+  const bool ended = EndedWell(child);
+  const std::size_t at = output.find(kResultTag);
+  if (!ended || at == std::string::npos) return m;
+  m.reached = std::sscanf(output.c_str() + at + std::strlen(kResultTag), "%lf %lf %lf %lf %lf %lf %lf", &m.atStart.now,
+                          &m.beforeUi.now, &m.beforeUi.anon, &m.atMenu.peak, &m.atMenu.now, &m.atMenu.anon,
+                          &m.atMenu.file) == 7;
+  return m;
+}
+
+double Mb(double kb) { return kb / 1024.0; }
+
+void BM_ResidentMemoryAtMainMenu(benchmark::State& state) {
+  try {
+    Folder();
+  } catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+    return;
+  }
+  MenuMemory sum;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    const MenuMemory m = MeasureInChild();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    if (!m.reached) {
+      state.SkipWithError("the main menu was not reached");
+      return;
+    }
+    sum.atStart.now += m.atStart.now;
+    sum.beforeUi.now += m.beforeUi.now;
+    sum.beforeUi.anon += m.beforeUi.anon;
+    sum.atMenu.peak += m.atMenu.peak;
+    sum.atMenu.now += m.atMenu.now;
+    sum.atMenu.anon += m.atMenu.anon;
+    sum.atMenu.file += m.atMenu.file;
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["peak_mb"] = Mb(sum.atMenu.peak) / n;
+  state.counters["menu_rss_mb"] = Mb(sum.atMenu.now) / n;
+  state.counters["menu_anon_mb"] = Mb(sum.atMenu.anon) / n;
+  state.counters["menu_file_mb"] = Mb(sum.atMenu.file) / n;
+  state.counters["before_ui_rss_mb"] = Mb(sum.beforeUi.now) / n;
+  state.counters["before_ui_anon_mb"] = Mb(sum.beforeUi.anon) / n;
+  state.counters["process_start_rss_mb"] = Mb(sum.atStart.now) / n;
+}
+BENCHMARK(BM_ResidentMemoryAtMainMenu)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// Started again with the flag, the program is the measured game.
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], kChildFlag) == 0) return ChildMain(argv[2]);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
