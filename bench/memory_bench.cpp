@@ -31,7 +31,7 @@
 #include "core/state/game_state.h"
 #include "core/state/life_cycle.h"
 #include "frontend/start/program_start.h"
-#include "frontend/start/screen_mode.h"
+#include "platform/sys/display.h"
 #include "platform/ui/application.h"
 
 #ifndef VANTOR_GAMEFOLDER_TOOL
@@ -130,6 +130,12 @@ constexpr const char* kResultTag = "menu-memory";
 
 void NoWait(std::int32_t) {}
 
+// A display of the game's own size: the check switches nothing.
+class GameSizedDisplay final : public vantor::platform::DisplaySource {
+ public:
+  vantor::platform::DisplayMode Mode() override { return {800, 600, 24, 96}; }
+};
+
 // In the child: the program's start up to its main menu.
 MenuMemory RunToMainMenu(const std::filesystem::path& folder) {
   MenuMemory memory;
@@ -137,7 +143,8 @@ MenuMemory RunToMainMenu(const std::filesystem::path& folder) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   // The game takes the current folder for its game folder.
   std::filesystem::current_path(folder);
-  vantor::SetDisplayReader([] { return vantor::platform::DisplayMode{800, 600, 24, 96}; });
+  static GameSizedDisplay display;  // installed for the rest of the run
+  vantor::platform::InstallDisplaySource(&display);
   vantor::SetPlacementWait(NoWait);  // the waits between placements hold no memory
   vantor::RunStartUpSequence(vantor::LoadSharedPictures);
   if (!vantor::SharedPictureProblems().empty()) return memory;

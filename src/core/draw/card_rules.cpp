@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/draw/palette.h"
+#include "core/draw/kit/palette.h"
 #include "core/draw/table_reads.h"
 #include "core/rules/owned_items.h"
 #include "core/rules/rounding.h"

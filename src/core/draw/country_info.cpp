@@ -3,9 +3,8 @@
 #include <string>
 
 #include "core/content/world_tables.h"
-#include "core/draw/canvas_keeper.h"
-#include "core/draw/draw_support.h"
-#include "core/draw/palette.h"
+#include "core/draw/kit/canvas_kit.h"
+#include "core/draw/kit/palette.h"
 #include "core/draw/scaled_size.h"
 #include "core/draw/shared_pictures.h"
 #include "core/rules/economy.h"
@@ -25,7 +24,7 @@ const Country& CountryRow(std::uint8_t country) {
 }  // namespace
 
 void FF_DRAW_COUNTRY_INFO(std::uint8_t country, int x, int y, platform::Canvas& canvas, bool framed) {
-  const BrushKeeper keep(canvas);
+  const kit::CanvasKeeper keep(canvas, kit::Keep::Brush);
   const Country& row = CountryRow(country);
   if (framed) {
     canvas.brush = {palette::kSilver, BrushStyle::Solid};
@@ -36,12 +35,12 @@ void FF_DRAW_COUNTRY_INFO(std::uint8_t country, int x, int y, platform::Canvas& 
   FlagIcons.Draw(canvas, x + 2, y + 1, row.FlagIndex - 1);
 
   canvas.brush.style = BrushStyle::Clear;
-  SetFont(canvas, "ARIAL", ScaledSize(12), colours::kNavy, true);
+  kit::SetFont(canvas, "ARIAL", 12, colours::kNavy, true);
   canvas.TextOut(x + 30, y - 2, CountryShownName(country));
 
   const int economy = row.EconomyLevel;
   const bool knownLevel = Settings.EconomyLevels.Holds(economy);
-  SetFont(canvas, "ARIAL", 8, colours::kBlack, false);
+  kit::SetFont(canvas, kit::Points("ARIAL", 8));
   canvas.TextOut(x + 30, y + 16,
                  (knownLevel ? Settings.EconomyLevels[economy].Name.str() : std::string()) + " economy");
   canvas.font.size = ScaledSize(10);

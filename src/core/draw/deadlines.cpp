@@ -3,10 +3,8 @@
 #include <array>
 #include <string>
 
-#include "core/draw/canvas_keeper.h"
-#include "core/draw/draw_support.h"
-#include "core/draw/palette.h"
-#include "core/draw/scaled_size.h"
+#include "core/draw/kit/canvas_kit.h"
+#include "core/draw/kit/palette.h"
 #include "core/state/game_state.h"
 
 namespace vantor {
@@ -22,8 +20,8 @@ ShortString<20> DeadlineText(int k) {
 }
 
 void FF_DRAW_DEADLINES(int x, int y, platform::Canvas& canvas, bool vertical) {
-  static constexpr std::array<Colour, 3> kBoxColours = {colours::kYellow, palette::kSilver, Rgb(221, 111, 0)};
-  const BrushKeeper keep(canvas);
+  static constexpr std::array<Colour, 3> kBoxColours = {colours::kYellow, palette::kSilver, palette::kDrawDeadline};
+  const kit::CanvasKeeper keep(canvas, kit::Keep::Brush);
   const int dx = vertical ? 0 : 150;
   const int dy = vertical ? 15 : 0;
   for (int k = 0; k < 3; ++k) {
@@ -31,10 +29,10 @@ void FF_DRAW_DEADLINES(int x, int y, platform::Canvas& canvas, bool vertical) {
     const int by = y + k * dy;
     canvas.brush = {kBoxColours[k], platform::BrushStyle::Solid};
     canvas.FillRect({bx, by + 2, bx + 50, by + 14});
-    SetFont(canvas, "ARIAL", ScaledSize(9), colours::kBlack, false);
+    kit::SetFont(canvas, "ARIAL", 9, colours::kBlack, false);
     canvas.brush.style = platform::BrushStyle::Clear;
     const ShortString<20> text = DeadlineText(k + 1);
-    canvas.TextOut(CentredX(canvas, bx, 50, text), by, text);
+    kit::CentredText(canvas, bx, 50, by, text);
     const std::string name = "for " + std::string(ResultWords[k + 1]);
     canvas.font.colour = colours::kYellow;
     canvas.TextOut(bx + 56, by + 1, name);

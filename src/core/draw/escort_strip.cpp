@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/content/game_files.h"
-#include "core/draw/canvas_keeper.h"
 #include "core/draw/click_strips.h"
+#include "core/draw/kit/canvas_kit.h"
 #include "core/draw/picture_files.h"
 #include "core/draw/portrait.h"
 #include "core/draw/scaled_size.h"
@@ -20,7 +20,7 @@ void FF_DRAW_ESCORT_STRIP(platform::Canvas& canvas, std::uint8_t country, std::u
   const bool escort = country == 0;
   if (escort) DrawGamePicture(canvas, x - 8, y - 10, game_files::kEscortStripLabel.path, colours::kWhite);
 
-  BrushAndPenKeeper keep(canvas);
+  kit::CanvasKeeper keep(canvas, kit::Keep::Brush | kit::Keep::PenColour);
   canvas.brush.style = platform::BrushStyle::Clear;
   canvas.font = {"small fonts", ScaledSize(7), colours::kBlack};
   if (escort) {

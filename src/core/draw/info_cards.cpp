@@ -3,10 +3,10 @@
 #include <string>
 
 #include "core/content/game_files.h"
-#include "core/draw/canvas_keeper.h"
 #include "core/draw/info_card_rules.h"
+#include "core/draw/kit/canvas_kit.h"
+#include "core/draw/kit/palette.h"
 #include "core/draw/object_card.h"
-#include "core/draw/palette.h"
 #include "core/draw/picture_files.h"
 #include "core/draw/scaled_size.h"
 #include "core/draw/table_reads.h"
@@ -18,10 +18,6 @@ namespace {
 using platform::BrushStyle;
 using platform::Canvas;
 
-void RightAligned(Canvas& canvas, int right, int y, std::string_view text) {
-  canvas.TextOut(right - canvas.TextWidth(text), y, text);
-}
-
 void DrawUnitValues(Canvas& canvas, int x, int y, const CatalogueEntry& entry, const UnitCardItem& item) {
   canvas.font = {"ARIAL", ScaledSize(7), colours::kYellow};
   const std::string strength = std::to_string(item.Strength);
@@ -29,7 +25,7 @@ void DrawUnitValues(Canvas& canvas, int x, int y, const CatalogueEntry& entry, c
     case UnitCardValues::ObjectStrength:
       canvas.TextOut(x + 2, y + 40, Settings.KindLabels[entry.CatalogueKind]);
       canvas.TextOut(x + 2, y + 50, "Strength:");
-      RightAligned(canvas, x + 63, y + 50, strength);
+      kit::TextEndingAt(canvas, x + 63, y + 50, strength);
       break;
     case UnitCardValues::DailyProfit:
       DrawGamePicture(canvas, x, y + 38, game_files::kProfitCardPicture.path);
@@ -37,7 +33,7 @@ void DrawUnitValues(Canvas& canvas, int x, int y, const CatalogueEntry& entry, c
       canvas.font.colour = colours::kBlack;
       canvas.TextOut(x + 2, y + 38, "Profit per day:");
       canvas.font = {"ARIAL", ScaledSize(11), colours::kBlack, true};
-      RightAligned(canvas, x + 63, y + 46, FF_FORMAT_MONEY(static_cast<std::int32_t>(item.Strength) * 100));
+      kit::TextEndingAt(canvas, x + 63, y + 46, FF_FORMAT_MONEY(static_cast<std::int32_t>(item.Strength) * 100));
       break;
     case UnitCardValues::Jet:
       canvas.TextOut(x + 1, y + 40, JetLoadText());
@@ -46,21 +42,21 @@ void DrawUnitValues(Canvas& canvas, int x, int y, const CatalogueEntry& entry, c
       break;
     case UnitCardValues::Person:
       canvas.TextOut(x + 1, y + 40, "Strength:");
-      RightAligned(canvas, x + 65, y + 40, strength);
+      kit::TextEndingAt(canvas, x + 65, y + 40, strength);
       canvas.TextOut(x + 1, y + 50, "Experience:");
-      RightAligned(canvas, x + 65, y + 50, std::to_string(item.Experience));
+      kit::TextEndingAt(canvas, x + 65, y + 50, std::to_string(item.Experience));
       break;
   }
 }
 
 void DrawPriceBox(Canvas& canvas, int x, int y, const CatalogueEntry& entry, bool owned) {
-  FillSolid(canvas, {x + 2, y + 79, x + 68, y + 101}, colours::kBlack);
-  FillSolid(canvas, {x, y + 77, x + 66, y + 99}, palette::kCardBand);
+  kit::FillSolid(canvas, {x + 2, y + 79, x + 68, y + 101}, colours::kBlack);
+  kit::FillSolid(canvas, {x, y + 77, x + 66, y + 99}, palette::kCardBand);
   canvas.brush.style = BrushStyle::Clear;
   canvas.font = {"ARIAL", ScaledSize(7), colours::kYellow};
   canvas.TextOut(x + 2, y + 77, PriceLabel(entry.CatalogueKind, owned));
   canvas.font = {"ARIAL", ScaledSize(8), colours::kYellow, true};
-  RightAligned(canvas, x + CardSize - 10, y + 85, FF_FORMAT_MONEY(entry.CENA));
+  kit::TextEndingAt(canvas, x + CardSize - 10, y + 85, FF_FORMAT_MONEY(entry.CENA));
 }
 
 }  // namespace
@@ -70,16 +66,16 @@ void FF_DRAW_UNIT_CARD(int x, int y, std::uint16_t row, std::uint16_t slot, std:
   const UnitCardItem item = ResolveUnitCardItem(row, slot, strength, experience);
   const CatalogueEntry& entry = CatalogueRow(item.Row);
   const KindColourSet kind = KindColoursOf(entry.CatalogueKind);
-  BrushKeeper keep(canvas);
+  kit::CanvasKeeper keep(canvas, kit::Keep::Brush);
 
-  FillSolid(canvas, {x + 2, y + 2, x + 68, y + 64}, colours::kBlack);
-  FillSolid(canvas, {x, y, x + 66, y + 62}, red ? palette::kOpponentPanel : palette::kCardBand);
-  FillSolid(canvas, {x, y + 35, x + 66, y + 63}, red ? colours::kRed : palette::kGreen);
+  kit::FillSolid(canvas, {x + 2, y + 2, x + 68, y + 64}, colours::kBlack);
+  kit::FillSolid(canvas, {x, y, x + 66, y + 62}, red ? palette::kOpponentPanel : palette::kCardBand);
+  kit::FillSolid(canvas, {x, y + 35, x + 66, y + 63}, red ? colours::kRed : palette::kGreen);
 
   canvas.brush.style = BrushStyle::Clear;
   canvas.font = {"ARIAL", ScaledSize(8), colours::kYellow};
   canvas.TextOut(x + 2, y - 1, KindName(entry.CatalogueKind));
-  FillSolid(canvas, {x + 1, y + 11, x + 84, y + 22}, kind.Background);
+  kit::FillSolid(canvas, {x + 1, y + 11, x + 84, y + 22}, kind.Background);
   canvas.brush.style = BrushStyle::Clear;
   canvas.TextOut(x + 2, y + 9, SubKindName(entry.CatalogueKind, entry.SubKind));
   if (entry.Mobility == Mobility::kIndividual && !IsObjectKind(entry.CatalogueKind)) {
@@ -94,7 +90,7 @@ void FF_DRAW_UNIT_CARD(int x, int y, std::uint16_t row, std::uint16_t slot, std:
 void FF_DRAW_STRENGTH_CARD(int x, int y, std::uint16_t row, Canvas& canvas, bool framed) {
   const CatalogueEntry& entry = CatalogueRow(row);
   const std::array<StrengthCardRow, 3> rows = StrengthCardRows(row);
-  BrushKeeper keep(canvas);
+  kit::CanvasKeeper keep(canvas, kit::Keep::Brush);
 
   canvas.pen.width = 1;
   canvas.pen.colour = palette::kGreen;
@@ -107,8 +103,8 @@ void FF_DRAW_STRENGTH_CARD(int x, int y, std::uint16_t row, Canvas& canvas, bool
     const int t = y + h + 14 * static_cast<int>(j);
     const std::string current = std::to_string(line.Current);
     if (framed) {
-      FillSolid(canvas, {x + 1, t, x + 47, t + 12}, line.Colours.Background);
-      FillSolid(canvas, {x + 84, t, x + 99, t + 12}, line.Colours.Background);
+      kit::FillSolid(canvas, {x + 1, t, x + 47, t + 12}, line.Colours.Background);
+      kit::FillSolid(canvas, {x + 84, t, x + 99, t + 12}, line.Colours.Background);
       canvas.pen.colour = line.Colours.Background;
       canvas.MoveTo(x + 1, t + 11);
       canvas.LineTo(x + 96, t + 11);
@@ -123,13 +119,13 @@ void FF_DRAW_STRENGTH_CARD(int x, int y, std::uint16_t row, Canvas& canvas, bool
       canvas.brush.style = BrushStyle::Clear;
       canvas.font = {"SMALL FONTS", ScaledSize(7), colours::kBlack};
       canvas.TextOut(x + 132, t - 4, line.Name);
-      RightAligned(canvas, x + 181, t - 4, current);
+      kit::TextEndingAt(canvas, x + 181, t - 4, current);
     }
   }
 
   if (framed) {
     const KindColourSet own = KindColoursOf(entry.CatalogueKind);
-    FillSolid(canvas, {x + 1, y + 1, x + 99, y + 12}, own.Background);
+    kit::FillSolid(canvas, {x + 1, y + 1, x + 99, y + 12}, own.Background);
     canvas.brush.style = BrushStyle::Clear;
     const bool fashionStar = entry.CatalogueKind == 2 && entry.SubKind == 1;
     canvas.font = {fashionStar ? "TIMES NEW ROMAN" : "ARIAL", ScaledSize(8), own.Font};

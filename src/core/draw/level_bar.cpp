@@ -1,8 +1,7 @@
 #include <algorithm>
 
 #include "core/draw/country_info.h"
-#include "core/draw/draw_support.h"
-#include "core/draw/scaled_size.h"
+#include "core/draw/kit/canvas_kit.h"
 #include "core/rules/economy.h"
 #include "core/rules/rounding.h"
 #include "core/state/game_state.h"
@@ -16,10 +15,7 @@ int LevelBarLength(std::int8_t percent) {
 
 void FF_DRAW_LEVEL_BAR(std::uint8_t /*country*/, std::int8_t percent, platform::Canvas& canvas, int x, int y,
                        std::uint8_t /*mode*/) {
-  const platform::Font font = canvas.font;
-  const platform::Brush brush = canvas.brush;
-  const Colour pen = canvas.pen.colour;
-
+  const kit::CanvasKeeper keep(canvas, kit::Keep::Font | kit::Keep::Brush | kit::Keep::PenColour);
   const LevelStyle& level = Settings.BrandLevels[FF_100u5(static_cast<std::uint16_t>(std::max<int>(percent, 0)))];
   canvas.brush = {colours::kGrey, platform::BrushStyle::Solid};
   canvas.pen.colour = colours::kBlack;
@@ -29,18 +25,14 @@ void FF_DRAW_LEVEL_BAR(std::uint8_t /*country*/, std::int8_t percent, platform::
   const int length = LevelBarLength(percent);
   if (length > 0) canvas.Rectangle(x, y, x + length, y + 6);
 
-  SetFont(canvas, "ariel", ScaledSize(9), colours::kYellow, true);
+  kit::SetFont(canvas, "ariel", 9, colours::kYellow, true);
   canvas.brush.style = platform::BrushStyle::Clear;
-  const int left = CentredX(canvas, x, kLevelBarWidth, level.Name);
+  const int left = kit::CentredX(canvas, x, kLevelBarWidth, level.Name);
   // Yellow names get a black shadow, the others a yellow one.
   canvas.font.colour = level.FontColour == colours::kYellow ? colours::kBlack : colours::kYellow;
   canvas.TextOut(left + 1, y - 5, level.Name);
   canvas.font.colour = level.FontColour;
   canvas.TextOut(left, y - 6, level.Name);
-
-  canvas.font = font;
-  canvas.brush = brush;
-  canvas.pen.colour = pen;
 }
 
 }  // namespace vantor

@@ -1,8 +1,6 @@
 #include "core/draw/map_legend.h"
 
-#include "core/draw/canvas_keeper.h"
-#include "core/draw/draw_support.h"
-#include "core/draw/scaled_size.h"
+#include "core/draw/kit/canvas_kit.h"
 #include "core/state/game_state.h"
 
 namespace vantor {
@@ -27,7 +25,7 @@ LegendCorner LegendPosition(std::uint8_t mapView) {
 }
 
 void FF_DRAW_MAP_LEGEND(int /*unused*/, platform::Canvas& canvas) {
-  const BrushKeeper keep(canvas);
+  const kit::CanvasKeeper keep(canvas, kit::Keep::Brush);
   const LegendCorner at = LegendPosition(GameStatus.MapView);
   const bool brand = GameStatus.LegendMode == 1;
   for (int r = 0; r <= 5; ++r) {
@@ -37,7 +35,7 @@ void FF_DRAW_MAP_LEGEND(int /*unused*/, platform::Canvas& canvas) {
     canvas.pen.colour = colour;
     canvas.Rectangle(at.x, at.y + 12 * r, at.x + 74, at.y + 12 * r + 10);
   }
-  SetFont(canvas, "ARIAL", ScaledSize(7), colours::kBlack, false);
+  kit::SetFont(canvas, "ARIAL", 7, colours::kBlack, false);
   canvas.brush.style = platform::BrushStyle::Clear;
   if (brand) {
     canvas.TextOut(at.x, at.y, "Brand Status:");

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "core/draw/canvas_keeper.h"
 #include "core/draw/card_rules.h"
-#include "core/draw/palette.h"
+#include "core/draw/kit/canvas_kit.h"
+#include "core/draw/kit/palette.h"
 #include "core/draw/picture_files.h"
 #include "core/draw/scaled_size.h"
 #include "core/draw/shared_pictures.h"
@@ -65,13 +65,13 @@ void DrawObjectCard(std::uint16_t row, std::uint16_t strengthOverride, std::uint
   Canvas& canvas = CardBitmap.Canvas();
   canvas.copyMode = platform::CopyMode::SrcCopy;
   canvas.pen = {};
-  FillSolid(canvas, {0, 0, S, S + CardTextHeight}, colours::kPurple);
+  kit::FillSolid(canvas, {0, 0, S, S + CardTextHeight}, colours::kPurple);
 
-  FillSolid(canvas, {3, 3, S - 5, S}, colours::kBlack);
-  FillSolid(canvas, {42, 3, S, 23}, colours::kBlack);
-  FillSolid(canvas, {0, 3, 66, 71}, opponent ? colours::kRed : palette::kGreen);
+  kit::FillSolid(canvas, {3, 3, S - 5, S}, colours::kBlack);
+  kit::FillSolid(canvas, {42, 3, S, 23}, colours::kBlack);
+  kit::FillSolid(canvas, {0, 3, 66, 71}, opponent ? colours::kRed : palette::kGreen);
 
-  FillSolid(canvas, {1, 4, 50, 53}, colours::kBlack);
+  kit::FillSolid(canvas, {1, 4, 50, 53}, colours::kBlack);
   if (picture) canvas.Draw(1 + (50 - picture->Width()) / 2, 4 + (50 - picture->Height()) / 2, *picture);
 
   const platform::Bitmap icon = KindIcons.GetBitmap(KindIconIndex(entry.CatalogueKind, entry.SubKind));
@@ -80,7 +80,7 @@ void DrawObjectCard(std::uint16_t row, std::uint16_t strengthOverride, std::uint
   if (const std::optional<int> level = CardLevelIndex(row, slotOrLevel, side))
     LevelPictures.Draw(canvas, 51, 21, *level);
 
-  FillSolid(canvas, {1, 54, 66, 71}, opponent ? colours::kRed : palette::kCardBand);
+  kit::FillSolid(canvas, {1, 54, 66, 71}, opponent ? colours::kRed : palette::kCardBand);
   DrawKindBadge(strength.Shown, row, 44, 55, canvas);
   FF_ISPIS_LABEL(1, 57, 0, 0, 42, 3, strength.Shown, strength.Maximum, KindColoursOf(entry.CatalogueKind).Background,
                  canvas);
@@ -91,24 +91,24 @@ void DrawObjectCard(std::uint16_t row, std::uint16_t strengthOverride, std::uint
 void DrawKindBadge(std::uint16_t number, std::uint16_t row, int x, int y, Canvas& canvas) {
   const KindColourSet kind = KindColoursOf(CatalogueRow(row).CatalogueKind);
   const BadgeStyle style = KindBadgeStyle(number);
-  BrushKeeper keep(canvas);
-  FillSolid(canvas, {x, y, x + 22, y + 16}, kind.Background);
+  kit::CanvasKeeper keep(canvas, kit::Keep::Brush);
+  kit::FillSolid(canvas, {x, y, x + 22, y + 16}, kind.Background);
   canvas.brush.style = BrushStyle::Clear;
   canvas.font = {"ARIAL", ScaledSize(style.size), kind.Font, true};
   const std::string text = std::to_string(number);
-  canvas.TextOut(x + (22 - canvas.TextWidth(text)) / 2, y + style.offset, text);
+  kit::CentredText(canvas, x, 22, y + style.offset, text);
 }
 
 void FF_ISPIS_LABEL(int x, int y, std::uint16_t row, std::uint16_t slot, int width, int height, std::uint16_t value,
                     std::uint16_t maximum, Colour colour, Canvas& canvas) {
   const StrengthBarPlan plan = PlanStrengthBar(row, slot, width, value, maximum, colour);
   if (plan.Draws) {
-    BrushAndPenKeeper keep(canvas);
+    kit::CanvasKeeper keep(canvas, kit::Keep::Brush | kit::Keep::PenColour);
     canvas.pen.colour = plan.Background;
-    FillSolid(canvas, {x, y, x + width, y + height}, plan.Background);
+    kit::FillSolid(canvas, {x, y, x + width, y + height}, plan.Background);
     if (plan.HasBar) {
       canvas.pen.colour = plan.BarColour;
-      FillSolid(canvas, {x, y, x + plan.Length, y + height}, plan.BarColour);
+      kit::FillSolid(canvas, {x, y, x + plan.Length, y + height}, plan.BarColour);
     }
   }
   if (!plan.Guard.empty()) ShowOnce(plan.Guard);

@@ -1,11 +1,10 @@
 #include "core/draw/objective_line.h"
 
 #include "core/content/game_files.h"
-#include "core/draw/canvas_keeper.h"
 #include "core/draw/draw_support.h"
+#include "core/draw/kit/canvas_kit.h"
 #include "core/draw/object_card.h"
 #include "core/draw/picture_files.h"
-#include "core/draw/scaled_size.h"
 #include "core/draw/shared_pictures.h"
 #include "core/rules/objective_text.h"
 #include "core/state/mission_record.h"
@@ -16,8 +15,8 @@ namespace vantor {
 void DrawObjectiveLine(std::uint8_t /*row*/, std::uint8_t goal, std::uint16_t target, std::uint16_t parameter,
                        std::uint16_t days, platform::Canvas& canvas, int textX, int textY, int pictureX, int pictureY,
                        int /*unused*/, bool withTime) {
-  const BrushKeeper keep(canvas);
-  SetFont(canvas, "ARIAL", ScaledSize(11), colours::kBlack, true);
+  const kit::CanvasKeeper keep(canvas, kit::Keep::Brush);
+  kit::SetFont(canvas, "ARIAL", 11, colours::kBlack, true);
   canvas.brush.style = platform::BrushStyle::Clear;
   const ShortString<65> text = ObjectiveText(goal, target, parameter, days, withTime);
   canvas.TextOut(textX + 1, textY + 1, text);

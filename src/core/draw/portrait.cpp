@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/draw/canvas_keeper.h"
+#include "core/draw/kit/canvas_kit.h"
 #include "core/draw/object_card.h"
 #include "core/draw/picture_files.h"
 #include "core/draw/portrait_rules.h"
@@ -31,11 +31,11 @@ void FF_MAKE_PORTRAIT(std::uint16_t row, std::uint8_t size, std::uint16_t slot) 
   platform::Canvas& canvas = PortraitBitmap.Canvas();
   canvas.copyMode = platform::CopyMode::SrcCopy;
   canvas.pen = {};
-  FillSolid(canvas, {0, 0, s, s}, colours::kPurple);
-  FillSolid(canvas, ToRect(PortraitShadow(size)), colours::kBlack);
+  kit::FillSolid(canvas, {0, 0, s, s}, colours::kPurple);
+  kit::FillSolid(canvas, ToRect(PortraitShadow(size)), colours::kBlack);
   if (picture) canvas.Draw(0, 0, *picture);
   if (SubKindNamed(entry.CatalogueKind, entry.SubKind)) {
-    FillSolid(canvas, ToRect(PortraitNamedMark(size)), colours::kAqua);
+    kit::FillSolid(canvas, ToRect(PortraitNamedMark(size)), colours::kAqua);
   }
 
   canvas.brush.style = platform::BrushStyle::Clear;

@@ -4,11 +4,10 @@
 #include <string>
 
 #include "core/content/game_files.h"
-#include "core/draw/canvas_keeper.h"
 #include "core/draw/card_rules.h"
-#include "core/draw/draw_support.h"
 #include "core/draw/info_cards.h"
-#include "core/draw/palette.h"
+#include "core/draw/kit/canvas_kit.h"
+#include "core/draw/kit/palette.h"
 #include "core/draw/picture_files.h"
 #include "core/draw/scaled_size.h"
 #include "core/draw/shared_pictures.h"
@@ -42,7 +41,7 @@ void NameLine(platform::Canvas& canvas, int x, int y, std::string_view text) {
 void DrawTotals(platform::Canvas& canvas, const StatusTotals& day) {
   canvas.brush = {palette::kSilver, BrushStyle::Solid};
   canvas.FillRect({614, 564, 814, 598});
-  SetFont(canvas, "ARIAL", ScaledSize(8), Settings.KindColours[7].Background, true);
+  kit::SetFont(canvas, "ARIAL", 8, Settings.KindColours[7].Background, true);
   canvas.brush.style = BrushStyle::Clear;
   canvas.TextOut(616, 566, "Production:");
   canvas.TextOut(616, 577, std::to_string(day.totals.Production) + " units");
@@ -70,7 +69,7 @@ StatusTotals StatusPanelTotals() {
 }
 
 void FF_DRAW_STATUS_PANEL(platform::Canvas& canvas, int /*x*/, int /*y*/, int /*flag1*/, int /*flag2*/) {
-  const BrushKeeper keep(canvas);
+  const kit::CanvasKeeper keep(canvas, kit::Keep::Brush);
   if (std::optional<platform::Bitmap> frame = LoadGamePicture(game_files::kStatusPanelFrame.path)) {
     frame->SetTransparent(true);
     canvas.Draw(600, 448, *frame);
@@ -82,7 +81,7 @@ void FF_DRAW_STATUS_PANEL(platform::Canvas& canvas, int /*x*/, int /*y*/, int /*
   canvas.FillRect({746, 469, 796, 519});
   DrawCharacterPicture(canvas);
 
-  SetFont(canvas, "ARIAL", ScaledSize(9), colours::kYellow, true);
+  kit::SetFont(canvas, "ARIAL", 9, colours::kYellow, true);
   canvas.brush.style = BrushStyle::Clear;
   NameLine(canvas, 615, 470, GameStatus.PlayerName);
   NameLine(canvas, 615, 485, GameStatus.CompanyName);
@@ -90,7 +89,7 @@ void FF_DRAW_STATUS_PANEL(platform::Canvas& canvas, int /*x*/, int /*y*/, int /*
   canvas.brush = {colours::kYellow, BrushStyle::Solid};
   canvas.FillRect({615, 503, 742, 519});
   canvas.brush.style = BrushStyle::Clear;
-  SetFont(canvas, "ARIAL", ScaledSize(7), colours::kRed, true);
+  kit::SetFont(canvas, "ARIAL", 7, colours::kRed, true);
   canvas.TextOut(615, 502, "Cash");
   canvas.font.size = ScaledSize(12);
   canvas.TextOut(641, 503, FF_FORMAT_MONEY(GameStatus.Cash));

@@ -1,9 +1,8 @@
 #include "core/draw/time_panel.h"
 
 #include "core/content/game_files.h"
-#include "core/draw/draw_support.h"
+#include "core/draw/kit/canvas_kit.h"
 #include "core/draw/picture_files.h"
-#include "core/draw/scaled_size.h"
 #include "core/rules/clock.h"
 #include "core/state/game_state.h"
 
@@ -13,23 +12,6 @@ namespace {
 const platform::Canvas* combatCanvas = nullptr;
 
 bool Timed() { return GameStatus.Deadlines[1] != 0; }
-
-// Brush and copy mode as a routine found them.
-class ModeKeeper {
- public:
-  explicit ModeKeeper(platform::Canvas& canvas) : canvas_(canvas), brush_(canvas.brush), mode_(canvas.copyMode) {}
-  ~ModeKeeper() {
-    canvas_.brush = brush_;
-    canvas_.copyMode = mode_;
-  }
-  ModeKeeper(const ModeKeeper&) = delete;
-  ModeKeeper& operator=(const ModeKeeper&) = delete;
-
- private:
-  platform::Canvas& canvas_;
-  platform::Brush brush_;
-  platform::CopyMode mode_;
-};
 
 }  // namespace
 
@@ -47,8 +29,8 @@ void SetCombatScreenCanvas(const platform::Canvas* canvas) { combatCanvas = canv
 
 void FF_DRAW_DAY_HOUR(int x, int y, bool withPicture, platform::Canvas& canvas) {
   {
-    const ModeKeeper keep(canvas);
-    SetFont(canvas, "small fonts", ScaledSize(7), colours::kBlack, false);
+    const kit::CanvasKeeper keep(canvas, kit::Keep::Brush | kit::Keep::CopyMode);
+    kit::SetFont(canvas, "small fonts", 7, colours::kBlack, false);
     canvas.brush.style = platform::BrushStyle::Clear;
     if (Timed() && &canvas != combatCanvas) canvas.TextOut(730, 452, DayHourLine());
   }
@@ -65,20 +47,20 @@ void FF_DRAW_TIME_PANEL(int x, int y, bool withPicture, platform::Canvas& canvas
     const auto& file = timed ? game_files::kTimePanel : game_files::kTimePanelAsap;
     if (const auto picture = LoadGamePicture(file.path)) canvas.Draw(x, y, *picture);
   }
-  const ModeKeeper keep(canvas);
+  const kit::CanvasKeeper keep(canvas, kit::Keep::Brush | kit::Keep::CopyMode);
   canvas.copyMode = platform::CopyMode::SrcCopy;
   canvas.brush = {colours::kBlack, platform::BrushStyle::Solid};
   canvas.FillRect({x + 8, y + 18, x + 76, y + 36});
 
   const TimeLeftTexts left = FF_TIME_LEFT(0);
   const TimePanelRows rows = TimePanelRowsAt(y, timed);
-  SetFont(canvas, "ARIAL", ScaledSize(10), colours::kYellow, true);
+  kit::SetFont(canvas, "ARIAL", 10, colours::kYellow, true);
   canvas.brush.style = platform::BrushStyle::Clear;
-  canvas.TextOut(CentredX(canvas, x + 9, 30, left.DaysNumber), rows.numbersY, left.DaysNumber);
-  canvas.TextOut(CentredX(canvas, x + 44, 30, left.HoursNumber), rows.numbersY, left.HoursNumber);
-  SetFont(canvas, "SMALLFONTS", ScaledSize(7), colours::kYellow, false);
-  canvas.TextOut(CentredX(canvas, x + 9, 30, left.DaysWord), rows.wordsY, left.DaysWord);
-  canvas.TextOut(CentredX(canvas, x + 44, 30, left.HoursWord), rows.wordsY, left.HoursWord);
+  kit::CentredText(canvas, x + 9, 30, rows.numbersY, left.DaysNumber);
+  kit::CentredText(canvas, x + 44, 30, rows.numbersY, left.HoursNumber);
+  kit::SetFont(canvas, "SMALLFONTS", 7, colours::kYellow, false);
+  kit::CentredText(canvas, x + 9, 30, rows.wordsY, left.DaysWord);
+  kit::CentredText(canvas, x + 44, 30, rows.wordsY, left.HoursWord);
 }
 
 }  // namespace vantor

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/content/game_files.h"
-#include "core/draw/scaled_size.h"
+#include "core/draw/kit/screen_kit.h"
 #include "core/draw/shared_pictures.h"
 #include "core/draw/voices.h"
 #include "core/ports/message_request.h"
@@ -22,25 +22,35 @@
 namespace vantor {
 namespace {
 
-constexpr int kButtonWidth = 129;
-constexpr int kButtonHeight = 33;
+using enum kit::Kind;
+
+constexpr kit::FontSpec kButtonFont = kit::Pixels("Arial", 16, colours::kBlack, true);
+constexpr kit::FontSpec kTitleShadow = kit::Pixels("Arial", 37, colours::kBlue, true);
+constexpr kit::FontSpec kTitle = kit::Pixels("Arial", 37, colours::kYellow, true);
+
+// The title's two labels take the size of their text (0 x 0).
+// clang-format off
+constexpr kit::ControlRow<TF_MENI> kControls[] = {
+//   control                   kind         left  top  width height caption           font          options
+    {&TF_MENI::sbtCampaign,    SpeedButton,   24,  40,  129,  33,  "New Campaign",   kButtonFont,  kit::kFlat},
+    {&TF_MENI::sbtNEW,         SpeedButton,   24,  92,  129,  33,  "New Game",       kButtonFont,  kit::kFlat},
+    {&TF_MENI::sbtLOAD,        SpeedButton,   24, 147,  129,  33,  "Load Game",      kButtonFont,  kit::kFlat},
+    {&TF_MENI::sbtScore,       SpeedButton,   24, 262,  129,  33,  "Score Tables",   kButtonFont,  kit::kFlat},
+    {&TF_MENI::sbtHelp,        SpeedButton,   24, 321,  129,  33,  "Help",           kButtonFont,  kit::kFlat},
+    {&TF_MENI::sbtABOUT,       SpeedButton,   24, 379,  129,  33,  "About",          kButtonFont,  kit::kFlat},
+    {&TF_MENI::sbtEXIT,        SpeedButton,   24, 434,  129,  33,  "Exit",           kButtonFont,  kit::kFlat},
+    {&TF_MENI::BTNAPRAVIZAPIS, Button,        -8, 472,   57,  25,  "BTNAPRAVIZAPIS"},
+    {&TF_MENI::Label1,         Label,        482,  31,    0,   0,  "Vantor",         kTitleShadow, kit::kTransparent},
+    {&TF_MENI::lbVANTOR,       Label,        480,  29,    0,   0,  "Vantor",         kTitle,       kit::kTransparent},
+};
+// clang-format on
+
+constexpr kit::FontSpec kVersionFont = kit::Scaled("ARIAL", 9, colours::kBlack, true);
 
 // The tags that tell the mission choice and the score tables how they opened.
 constexpr int kChooseMission = 1;
 constexpr int kChooseCampaign = 100;
 constexpr int kScoresFromMenu = 101;
-
-void PlaceButton(platform::SpeedButton& button, int x, int y) {
-  button.SetBounds(x, y, kButtonWidth, kButtonHeight);
-  button.SetFlat(true);
-  button.SetFont(platform::Font{.name = "Arial", .bold = true, .pixels = 16});
-}
-
-void PlaceTitle(platform::Label& label, int x, int y, Colour colour) {
-  label.SetFont(platform::Font{.name = "Arial", .colour = colour, .bold = true, .pixels = 37});
-  label.SetTransparent(true);
-  label.SetBounds(x, y, label.Width(), label.Height());
-}
 
 std::string VersionLine() {
   const VersionTextRecord& version = Settings.VersionText;
@@ -50,16 +60,7 @@ std::string VersionLine() {
 }  // namespace
 
 TF_MENI::TF_MENI(FormSet& forms) : forms_(forms) {
-  PlaceButton(sbtCampaign, 24, 40);
-  PlaceButton(sbtNEW, 24, 92);
-  PlaceButton(sbtLOAD, 24, 147);
-  PlaceButton(sbtScore, 24, 262);
-  PlaceButton(sbtHelp, 24, 321);
-  PlaceButton(sbtABOUT, 24, 379);
-  PlaceButton(sbtEXIT, 24, 434);
-  BTNAPRAVIZAPIS.SetBounds(-8, 472, 57, 25);
-  PlaceTitle(Label1, 482, 31, colours::kBlue);
-  PlaceTitle(lbVANTOR, 480, 29, colours::kYellow);
+  kit::Place(*this, kControls);
 
   OnActivate = [this] { FormActivate(); };
   OnPaint = [this] { FormPaint(); };
@@ -101,11 +102,9 @@ void TF_MENI::FormPaint() {
   DrawPicture(game_files::kMenuLogo, 588, 445);
 
   platform::Canvas& canvas = Canvas();
-  const platform::Brush brush = canvas.brush;
-  canvas.font = platform::Font{.name = "ARIAL", .size = ScaledSize(9), .colour = colours::kBlack, .bold = true};
-  canvas.brush.style = platform::BrushStyle::Clear;
-  canvas.TextOut(574, 584, VersionLine());
-  canvas.brush = brush;
+  const kit::CanvasKeeper keep(canvas);
+  kit::SetFont(canvas, kVersionFont);
+  kit::TextAt(canvas, 574, 584, VersionLine());
 }
 
 void TF_MENI::OpenMissionChoice(int tag) {

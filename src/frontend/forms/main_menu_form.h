@@ -22,16 +22,16 @@ class TF_MENI final : public platform::Form {
   // `forms` tells which screens behind the buttons exist so far.
   explicit TF_MENI(FormSet& forms);
 
-  platform::SpeedButton sbtCampaign{*this, "New Campaign"};
-  platform::SpeedButton sbtNEW{*this, "New Game"};
-  platform::SpeedButton sbtLOAD{*this, "Load Game"};
-  platform::SpeedButton sbtScore{*this, "Score Tables"};
-  platform::SpeedButton sbtHelp{*this, "Help"};
-  platform::SpeedButton sbtABOUT{*this, "About"};
-  platform::SpeedButton sbtEXIT{*this, "Exit"};
-  platform::Button BTNAPRAVIZAPIS{*this, "BTNAPRAVIZAPIS"};
-  platform::Label Label1{*this, "Vantor"};    // the title's shadow, under
-  platform::Label lbVANTOR{*this, "Vantor"};  // the title
+  platform::SpeedButton sbtCampaign{*this};
+  platform::SpeedButton sbtNEW{*this};
+  platform::SpeedButton sbtLOAD{*this};
+  platform::SpeedButton sbtScore{*this};
+  platform::SpeedButton sbtHelp{*this};
+  platform::SpeedButton sbtABOUT{*this};
+  platform::SpeedButton sbtEXIT{*this};
+  platform::Button BTNAPRAVIZAPIS{*this};
+  platform::Label Label1{*this};    // the title's shadow, under
+  platform::Label lbVANTOR{*this};  // the title
 
  private:
   void FormActivate();

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/draw/kit/screen_kit.h"
 #include "core/rules/clock.h"
 #include "frontend/menu/screen_mode.h"
 #include "platform/ui/application.h"
@@ -10,10 +11,19 @@ namespace vantor {
 namespace {
 
 constexpr std::string_view kNotice = "CHANGING SCREEN RESOLUTION TO 800x600....";
+// Size 8 as it stands, not grown with the display scale.
+constexpr kit::FontSpec kNoticeFont = kit::Points("CURIER NEW", 8, colours::kBlack, true);
+
+using enum kit::Kind;
+
+constexpr kit::ControlRow<TF0_KARA> kControls[] = {
+    {&TF0_KARA::Timer1, Timer, 1000},  // enabled from creation
+};
 
 }  // namespace
 
 TF0_KARA::TF0_KARA() {
+  kit::Place(*this, kControls);
   OnActivate = [this] { FormActivate(); };
   OnPaint = [this] { FormPaint(); };
   Timer1.OnTimer = [this] { Timer1Timer(); };
@@ -28,13 +38,9 @@ void TF0_KARA::FormActivate() {
 void TF0_KARA::FormPaint() {
   if (!ScreenModeNoticeShown()) return;
   platform::Canvas& canvas = Canvas();
-  const platform::Font font = canvas.font;
-  const platform::Brush brush = canvas.brush;
-  canvas.font = platform::Font{.name = "CURIER NEW", .size = 8, .colour = colours::kBlack, .bold = true};
-  canvas.brush.style = platform::BrushStyle::Clear;
-  canvas.TextOut(10, 15, kNotice);
-  canvas.font = font;
-  canvas.brush = brush;
+  const kit::CanvasKeeper keep(canvas);
+  kit::SetFont(canvas, kNoticeFont);
+  kit::TextAt(canvas, 10, 15, kNotice);
 }
 
 void TF0_KARA::Timer1Timer() {

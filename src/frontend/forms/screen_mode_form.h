@@ -13,7 +13,7 @@ class TF0_KARA final : public platform::Form {
  public:
   TF0_KARA();
 
-  platform::Timer Timer1{1000, true};
+  platform::Timer Timer1;
 
  private:
   void FormActivate();

@@ -1,5 +1,7 @@
 #include "frontend/start/form_set.h"
 
+#include <type_traits>
+
 #include "frontend/forms/main_menu_form.h"
 #include "frontend/forms/screen_mode_form.h"
 #include "operations/forms/daily_report_form.h"
@@ -9,50 +11,65 @@
 namespace vantor {
 namespace {
 
-// Creation order and size of every screen; 0 x 0 is the whole screen. The
-// sizes are those of the screens still to be made; the others size themselves.
+using Factory = std::unique_ptr<platform::Form> (*)(FormSet& forms);
+
+template <class F>
+std::unique_ptr<platform::Form> Make([[maybe_unused]] FormSet& forms) {
+  if constexpr (std::is_constructible_v<F, FormSet&>) {
+    return std::make_unique<F>(forms);
+  } else {
+    return std::make_unique<F>();
+  }
+}
+
+// Every screen in its creation order: the size it stands at until it is
+// made (0 x 0 is the whole screen) and, once it is, how it is made; a made
+// screen sizes itself.
 struct FormPlan {
   FormId id;
   int width;
   int height;
+  Factory make;
 };
 
+// clang-format off
 constexpr std::array<FormPlan, kFormCount> kFormPlans = {{
-    {FormId::F_MENI, 0, 0},          // main menu
-    {FormId::F_SCEN, 0, 0},          // mission and campaign choice
-    {FormId::F_igrac, 0, 0},         // character choice
-    {FormId::f_mapa, 0, 0},          // world map
-    {FormId::F_BUY, 0, 0},           // market
-    {FormId::F_UVOD, 0, 0},          // intro slides, never shown
-    {FormId::F2_SERVIS, 0, 0},       // developer screen
-    {FormId::F_pratnja, 0, 0},       // escort screen
-    {FormId::F_COMBAT, 0, 0},        // combat screen
-    {FormId::F_BAZA, 0, 0},          // base screen
-    {FormId::F_kupisebi, 292, 237},  // hidden buy dialog
-    {FormId::F_NEWS, 0, 0},          // news form
-    {FormId::F_PUT, 269, 288},       // travel route
-    {FormId::F_DOLAR, 450, 155},     // developer pop-up
-    {FormId::F_LET, 451, 285},       // flight animation
-    {FormId::F_SPY, 0, 0},           // developer screen
-    {FormId::F_poruka, 356, 240},    // combat announcement and in-game menu
-    {FormId::F0_KARA, 0, 0},         // screen-mode check
-    {FormId::F_POR_ost, 333, 225},   // hidden report screen
-    {FormId::F_PORraz, 364, 217},    // message box
-    {FormId::F_HQ, 0, 0},            // developer screen
-    {FormId::F_Baza3, 0, 0},         // company objects overview
-    {FormId::F_ALL, 800, 522},       // developer catalogue browser
-    {FormId::F_noviDan, 515, 380},   // daily report
-    {FormId::F_pobeda, 0, 0},        // end of mission
-    {FormId::F_SKOR, 0, 0},          // score tables
-    {FormId::F_QHELP, 705, 495},     // quick help
-    {FormId::FSUBMIT, 0, 0},         // score submission
-    {FormId::F_misija, 0, 0},        // mission briefing
-    {FormId::F_tut, 339, 236},       // tutorial prompts
-    {FormId::Form1, 0, 0},           // empty form, never shown
-    {FormId::F_PICK, 360, 238},      // owned item dialog
-    {FormId::f_splash, 0, 0},        // splash, never shown
-    {FormId::f_kamp, 700, 500},      // campaign progress
+    {FormId::F_MENI,        0,   0, Make<TF_MENI>},     // main menu
+    {FormId::F_SCEN,        0,   0, nullptr},           // mission and campaign choice
+    {FormId::F_igrac,       0,   0, nullptr},           // character choice
+    {FormId::f_mapa,        0,   0, nullptr},           // world map
+    {FormId::F_BUY,         0,   0, nullptr},           // market
+    {FormId::F_UVOD,        0,   0, nullptr},           // intro slides, never shown
+    {FormId::F2_SERVIS,     0,   0, nullptr},           // developer screen
+    {FormId::F_pratnja,     0,   0, nullptr},           // escort screen
+    {FormId::F_COMBAT,      0,   0, nullptr},           // combat screen
+    {FormId::F_BAZA,        0,   0, nullptr},           // base screen
+    {FormId::F_kupisebi,  292, 237, nullptr},           // hidden buy dialog
+    {FormId::F_NEWS,        0,   0, nullptr},           // news form
+    {FormId::F_PUT,       269, 288, nullptr},           // travel route
+    {FormId::F_DOLAR,     450, 155, nullptr},           // developer pop-up
+    {FormId::F_LET,       451, 285, nullptr},           // flight animation
+    {FormId::F_SPY,         0,   0, nullptr},           // developer screen
+    {FormId::F_poruka,    356, 240, nullptr},           // combat announcement and in-game menu
+    {FormId::F0_KARA,       0,   0, Make<TF0_KARA>},    // screen-mode check
+    {FormId::F_POR_ost,   333, 225, nullptr},           // hidden report screen
+    {FormId::F_PORraz,    364, 217, Make<TF_PORraz>},   // message box
+    {FormId::F_HQ,          0,   0, nullptr},           // developer screen
+    {FormId::F_Baza3,       0,   0, nullptr},           // company objects overview
+    {FormId::F_ALL,       800, 522, nullptr},           // developer catalogue browser
+    {FormId::F_noviDan,   515, 380, Make<TF_noviDan>},  // daily report
+    {FormId::F_pobeda,      0,   0, nullptr},           // end of mission
+    {FormId::F_SKOR,        0,   0, nullptr},           // score tables
+    {FormId::F_QHELP,     705, 495, nullptr},           // quick help
+    {FormId::FSUBMIT,       0,   0, nullptr},           // score submission
+    {FormId::F_misija,      0,   0, nullptr},           // mission briefing
+    {FormId::F_tut,       339, 236, nullptr},           // tutorial prompts
+    {FormId::Form1,         0,   0, nullptr},           // empty form, never shown
+    {FormId::F_PICK,      360, 238, nullptr},           // owned item dialog
+    {FormId::f_splash,      0,   0, nullptr},           // splash, never shown
+    {FormId::f_kamp,      700, 500, nullptr},           // campaign progress
 }};
+// clang-format on
 
 constexpr bool InOrder() {
   for (int i = 0; i < kFormCount; ++i) {
@@ -61,22 +78,6 @@ constexpr bool InOrder() {
   return true;
 }
 static_assert(InOrder(), "the forms are created in the order of their ids");
-
-// The screens that exist; nullptr for the ones still to be made.
-std::unique_ptr<platform::Form> MakeScreen(FormId id, FormSet& forms) {
-  switch (id) {
-    case FormId::F_MENI:
-      return std::make_unique<TF_MENI>(forms);
-    case FormId::F0_KARA:
-      return std::make_unique<TF0_KARA>();
-    case FormId::F_PORraz:
-      return std::make_unique<TF_PORraz>();
-    case FormId::F_noviDan:
-      return std::make_unique<TF_noviDan>();
-    default:
-      return nullptr;
-  }
-}
 
 std::unique_ptr<platform::Form> MakePlaceholder(const FormPlan& plan) {
   if (plan.width == 0) return std::make_unique<platform::Form>();
@@ -88,9 +89,8 @@ std::unique_ptr<platform::Form> MakePlaceholder(const FormPlan& plan) {
 FormSet::FormSet() {
   for (const FormPlan& plan : kFormPlans) {
     const int i = Index(plan.id);
-    forms_[i] = MakeScreen(plan.id, *this);
-    placeholder_[i] = !forms_[i];
-    if (placeholder_[i]) forms_[i] = MakePlaceholder(plan);
+    placeholder_[i] = plan.make == nullptr;
+    forms_[i] = placeholder_[i] ? MakePlaceholder(plan) : plan.make(*this);
   }
   InstallScreenPort(this);
 }

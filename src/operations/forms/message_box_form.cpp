@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/content/game_files.h"
-#include "core/draw/palette.h"
+#include "core/draw/kit/screen_kit.h"
 #include "core/draw/picture_files.h"
 #include "core/draw/voices.h"
 #include "core/draw/widgets.h"
@@ -15,62 +15,39 @@
 namespace vantor {
 namespace {
 
+using enum kit::Kind;
+
 constexpr int kWidth = 364;
 constexpr int kHeight = 217;
 
-platform::Font LineFont() {
-  platform::Font font;
-  font.name = "Arial";
-  font.bold = true;
-  font.pixels = 12;
-  return font;
-}
+constexpr kit::FontSpec kLineFont = kit::Pixels("Arial", 12, colours::kBlack, true);
+constexpr kit::FontSpec kMemoFont = kit::Pixels("Arial", 12);
+constexpr kit::Options kLine = kit::kCentred | kit::kFixedSize | kit::kTransparent;
+constexpr kit::Options kCredits = kit::kReadOnly | kit::kVerticalScrollBar | kit::kHidden;
 
-void PlaceLine(platform::Label& label, int left, int top) {
-  label.SetAutoSize(false);
-  label.SetBounds(left, top, 300, 15);
-  label.SetAlignment(platform::Alignment::Centre);
-  label.SetTransparent(true);
-  label.SetFont(LineFont());
-}
+// LB6 keeps the form's font; the memo shows for the About box only.
+// clang-format off
+constexpr kit::ControlRow<TF_PORraz> kControls[] = {
+//   control            kind    left  top  width height caption font        options   extras
+    {&TF_PORraz::LB1,   Label,    33,  10,  300,  15,   "",     kLineFont,  kLine},
+    {&TF_PORraz::LB2,   Label,    32,  35,  300,  15,   "",     kLineFont,  kLine},
+    {&TF_PORraz::LB3,   Label,    33,  62,  300,  15,   "",     kLineFont,  kLine},
+    {&TF_PORraz::LB4,   Label,    33,  89,  300,  15,   "",     kLineFont,  kLine},
+    {&TF_PORraz::LB5,   Label,    33, 114,  300,  15,   "",     kLineFont,  kLine},
+    {&TF_PORraz::LB6,   Label,    52, 200,  249,  13,   "",     {},         kLine},
+    {&TF_PORraz::BT1,   Button,   48, 169,   57,  25,   "YES"},
+    {&TF_PORraz::BT2,   Button,  247, 169,   57,  25,   "NO"},
+    {&TF_PORraz::bt3,   Button,  149, 169,   57,  25,   "OK"},
+    {&TF_PORraz::Memo1, Memo,     88, 109,  179,  52,   "",     kMemoFont,  kCredits, {.colour = palette::kSilver}},
+};
+// clang-format on
 
 }  // namespace
 
-TF_PORraz::TF_PORraz()
-    : Form(kWidth, kHeight),
-      LB1(*this),
-      LB2(*this),
-      LB3(*this),
-      LB4(*this),
-      LB5(*this),
-      LB6(*this),
-      BT1(*this, "YES"),
-      BT2(*this, "NO"),
-      bt3(*this, "OK"),
-      Memo1(*this) {
-  PlaceLine(LB1, 33, 10);
-  PlaceLine(LB2, 32, 35);
-  PlaceLine(LB3, 33, 62);
-  PlaceLine(LB4, 33, 89);
-  PlaceLine(LB5, 33, 114);
-  LB6.SetAutoSize(false);
-  LB6.SetBounds(52, 200, 249, 13);
-  LB6.SetAlignment(platform::Alignment::Centre);
-  LB6.SetTransparent(true);
-  BT1.SetBounds(48, 169, 57, 25);
-  BT2.SetBounds(247, 169, 57, 25);
-  bt3.SetBounds(149, 169, 57, 25);
-  Memo1.SetBounds(88, 109, 179, 52);
-  Memo1.SetColour(palette::kSilver);
-  Memo1.SetReadOnly(true);
-  Memo1.SetScrollBars(platform::ScrollBars::Vertical);
-  platform::Font memoFont;
-  memoFont.name = "Arial";
-  memoFont.pixels = 12;
-  Memo1.SetFont(memoFont);
+TF_PORraz::TF_PORraz() : Form(kWidth, kHeight) {
+  kit::Place(*this, kControls);
   const auto& credits = CreditsText();
   Memo1.SetLines(std::vector<std::string>(credits.begin(), credits.end()));
-  Memo1.Hide();
 
   OnActivate = [this] { FormActivate(); };
   OnPaint = [this] { FormPaint(); };

@@ -15,16 +15,16 @@ class TF_PORraz : public platform::Form {
  public:
   TF_PORraz();
 
-  platform::Label LB1;
-  platform::Label LB2;
-  platform::Label LB3;
-  platform::Label LB4;
-  platform::Label LB5;
-  platform::Label LB6;  // no message writes it
-  platform::Button BT1;
-  platform::Button BT2;
-  platform::Button bt3;
-  platform::Memo Memo1;  // the credits of the About box
+  platform::Label LB1{*this};
+  platform::Label LB2{*this};
+  platform::Label LB3{*this};
+  platform::Label LB4{*this};
+  platform::Label LB5{*this};
+  platform::Label LB6{*this};  // no message writes it
+  platform::Button BT1{*this};
+  platform::Button BT2{*this};
+  platform::Button bt3{*this};
+  platform::Memo Memo1{*this};  // the credits of the About box
 
  private:
   void FormActivate();

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/draw/palette.h"
+#include "core/draw/kit/palette.h"
 #include "core/rules/owned_items.h"
 #include "core/started_world.h"
 

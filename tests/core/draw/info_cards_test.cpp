@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/draw/palette.h"
+#include "core/draw/kit/palette.h"
 #include "core/draw/scaled_size.h"
 #include "core/rules/money.h"
 #include "drawing_test.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/draw/palette.h"
+#include "core/draw/kit/palette.h"
 #include "core/draw/shared_pictures.h"
 #include "drawing_test.h"
 #include "platform/temp_folder.h"

@@ -9,11 +9,10 @@
 #include "core/content/game_files.h"
 #include "core/draw/country_info.h"
 #include "core/draw/deadlines.h"
-#include "core/draw/draw_support.h"
 #include "core/draw/drawing_test.h"
+#include "core/draw/kit/canvas_kit.h"
 #include "core/draw/map_legend.h"
 #include "core/draw/objective_line.h"
-#include "core/draw/scaled_size.h"
 #include "core/draw/shared_pictures.h"
 #include "core/draw/time_panel.h"
 #include "core/state/mission_record.h"
@@ -37,9 +36,7 @@ class PanelsTest : public testing::DrawingTest {
   }
   platform::Canvas& canvas() { return screen_.Canvas(); }
   static int WidthOf(std::string_view face, int size, bool bold, std::string_view text) {
-    Bitmap probe(10, 10);
-    SetFont(probe.Canvas(), face, ScaledSize(size), colours::kBlack, bold);
-    return probe.Canvas().TextWidth(text);
+    return kit::TextWidth(kit::Scaled(face, size, colours::kBlack, bold), text);
   }
   void ExpectBrushBack() { EXPECT_EQ(canvas().brush, (platform::Brush{Rgb(7, 7, 7), BrushStyle::Clear})); }
 

@@ -10,9 +10,8 @@
 #include <string>
 
 #include "core/content/game_files.h"
-#include "core/draw/draw_support.h"
 #include "core/draw/drawing_test.h"
-#include "core/draw/scaled_size.h"
+#include "core/draw/kit/canvas_kit.h"
 #include "core/draw/shared_pictures.h"
 #include "core/rules/money.h"
 #include "support/message_recorder.h"
@@ -46,9 +45,7 @@ class StatusPanelTest : public testing::DrawingTest {
 
   // The right edge of a text written with the font the panel uses there.
   int TextRight(int x, std::string_view text, int size, bool bold) {
-    Bitmap probe(10, 10);
-    SetFont(probe.Canvas(), "ARIAL", ScaledSize(size), colours::kBlack, bold);
-    return x + probe.Canvas().TextWidth(text);
+    return x + kit::TextWidth(kit::Scaled("ARIAL", size, colours::kBlack, bold), text);
   }
 
   Bitmap screen_{800, 600};

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/draw/draw_support.h"
 #include "core/draw/drawing_test.h"
+#include "core/draw/kit/canvas_kit.h"
 #include "core/draw/scaled_size.h"
 
 namespace vantor {
@@ -63,9 +63,7 @@ TEST_F(WidgetsTest, TheFactoryHintIsBlackOnYellowAndGivesEverythingBack) {
   FF_DRAW_BUILD_FACTORY_HINT(canvas(), 0, 5, 40);
 
   EXPECT_EQ(At(bitmap_, 5, 43), colours::kYellow);
-  Bitmap probe(10, 10);
-  SetFont(probe.Canvas(), "SMAllfonts", ScaledSize(7), colours::kBlack, false);
-  const int width = probe.Canvas().TextWidth(" Production lower than sales: build Factory ");
+  const int width = kit::TextWidth(kit::Scaled("SMAllfonts", 7), " Production lower than sales: build Factory ");
   EXPECT_GT(CountColour(bitmap_, {5, 43, 5 + width, 60}, colours::kBlack), 0);
   EXPECT_EQ(At(bitmap_, 5 + width, 44), kPaper);
   EXPECT_EQ(At(bitmap_, 5, 42), kPaper);
