@@ -328,6 +328,41 @@ TEST_F(MissionEndFlow, ClearEmptiesTheTypedFields) {
   Screens().ShowModal(FormId::FSUBMIT);
 }
 
+TEST_F(MissionEndFlow, AGameThatNamesNoMissionRowEntersNoScore) {
+  GameStatus.MissionIndex = 60;  // as a damaged saved game may carry
+  GameStatus.MissionScore = 500;
+  When([&] { return Up(FormId::F_SKOR); }, [&] { Click(Form<TF_SKOR>(FormId::F_SKOR).btClose); });
+  forms->SetTag(FormId::F_SKOR, 1);
+  Screens().ShowModal(FormId::F_SKOR);
+  EXPECT_THAT(messages.messages(), ElementsAre("This game belongs to no score table: its score was not entered."));
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "BIN" / "BAZ"));
+}
+
+TEST_F(MissionEndFlow, ChoosingATableInTheListShowsItAndTheListGoesBackToItsFirstEntry) {
+  std::uint8_t third = 0;
+  for (int r = 1, seen = 0; r <= MissionRecordCount && third == 0; ++r) {
+    if (MissionTable[r].MissionId != 0 && ++seen == 3) third = static_cast<std::uint8_t>(r);
+  }
+  GameStatus.MissionScore = 777;
+  GameStatus.MissionIndex = third;
+  LoadScoreTable(MissionTable[third].ScoreTableNumber);
+  ASSERT_TRUE(InsertScore(MissionTable[third].ScoreTableNumber));
+  When([&] { return Up(FormId::F_SKOR); },
+       [&] {
+         auto& scores = Form<TF_SKOR>(FormId::F_SKOR);
+         EXPECT_EQ(ScoreRows[1].Score(), 0);
+         scores.CBLISTA.SetItemIndex(3);
+         scores.CBLISTA.OnChange();  // as the player's choice does
+         EXPECT_EQ(scores.lbImeSCENA.Caption(), MissionTable[third].Name.str());
+         EXPECT_EQ(ShownScoreTable, MissionTable[third].ScoreTableNumber);
+         EXPECT_EQ(ScoreRows[1].Score(), 777);
+         EXPECT_EQ(scores.CBLISTA.ItemIndex(), 0);
+         Click(scores.btClose);
+       });
+  forms->SetTag(FormId::F_SKOR, 101);
+  Screens().ShowModal(FormId::F_SKOR);
+}
+
 TEST_F(MissionEndFlow, TheMenusScoreTablesShowTheFirstTableAndCloseIntoTheMenu) {
   forms->Get(FormId::F_MENI).Show();
   When([&] { return Up(FormId::F_SKOR); },
