@@ -78,7 +78,8 @@ void TravelToCountry(std::uint8_t dest) {
 
   screens.SetTag(FormId::F_LET, kTravelFlightTag);
   const FlightTimeRecord& flight = GameStatus.FlightTime;
-  FF_ADVANCE_CLOCK(0, 0, static_cast<std::uint16_t>(flight.Days * 1440 + flight.Hours * 60 + flight.Minutes));
+  // The whole flight in minutes, its days passed apart so a long one cannot wrap.
+  FF_ADVANCE_CLOCK(flight.Days, 0, static_cast<std::uint16_t>(flight.Hours * 60 + flight.Minutes));
 
   GameStatus.MayAct = 1;
   screens.UpdateMapButtons();
