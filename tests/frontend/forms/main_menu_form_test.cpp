@@ -229,7 +229,7 @@ TEST_F(MainMenuTest, AboutShowsTheMessageBoxOverTheMenu) {
   std::string version;
   testing::Later([&] {
     shown = box.Visible() && box.Modal();
-    version = box.LB2.Caption();
+    version = box.LB3.Caption();
     Click(box.bt3);
   });
   Click(Menu().sbtABOUT);

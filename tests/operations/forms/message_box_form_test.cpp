@@ -156,7 +156,7 @@ TEST_F(MessageBoxTest, OnlyTheAboutBoxShowsTheCredits) {
   std::string version;
   Ask(100, 0, 0, [&] {
     aboutMemo = box_.Memo1.Visible();
-    version = box_.LB2.Caption();
+    version = box_.LB3.Caption();
     Click(box_.bt3);
   });
   EXPECT_TRUE(aboutMemo);
