@@ -1,5 +1,6 @@
 #include "frontend/forms/main_menu_form.h"
 
+#include <optional>
 #include <string>
 
 #include "core/content/game_files.h"
@@ -8,6 +9,7 @@
 #include "core/draw/voices.h"
 #include "core/ports/message_request.h"
 #include "core/state/game_state.h"
+#include "frontend/character/name_file.h"
 #include "frontend/menu/kind_pictures.h"
 #include "frontend/menu/screen_mode.h"
 #include "frontend/start/form_set.h"
@@ -162,7 +164,8 @@ void TF_MENI::sbtEXITClick() {
 
 void TF_MENI::BTNAPRAVIZAPISClick() {
   FF_PLAY_SOUND(kClickSound);
-  // The default name file and the empty score tables come with their screens.
+  if (const std::optional<std::string> error = WriteDefaultNameFile()) platform::ShowMessage(*error);
+  // The empty score tables come with the score screens.
 }
 
 }  // namespace vantor
