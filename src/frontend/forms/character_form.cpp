@@ -8,14 +8,18 @@
 #include "core/draw/object_card.h"
 #include "core/draw/picture_files.h"
 #include "core/draw/shared_pictures.h"
+#include "core/draw/shown_once.h"
 #include "core/draw/voices.h"
 #include "core/ports/screen_port.h"
 #include "core/rules/clock.h"
 #include "core/state/game_state.h"
 #include "frontend/character/name_file.h"
 #include "frontend/draw/tutorial_header.h"
+#include "platform/sys/file_error.h"
+#include "platform/sys/game_path.h"
 #include "platform/sys/plain_message.h"
 #include "platform/ui/application.h"
+#include "platform/ui/picture.h"
 
 namespace vantor {
 namespace {
@@ -49,6 +53,7 @@ constexpr kit::FontSpec kStepCaptionFont = kit::Scaled("Arial", 12, colours::kYe
 constexpr kit::FontSpec kTutorialFont = kit::Scaled("Arial", 12, colours::kYellow, false);
 
 constexpr int kScrollFrameWait = 50;
+constexpr std::string_view kMissingWhileScrolling = "NEMAM SLIKU ZA OVOG";
 constexpr int kStripBitmapWidth = CharacterStrip::kWidth + CharacterStrip::kPortrait + CharacterStrip::kGap;
 constexpr int kStripBitmapHeight = CharacterStrip::kHeight + CharacterStrip::kPortrait + CharacterStrip::kGap;
 
@@ -139,16 +144,20 @@ void TF_igrac::FormPaint() {
   }
 }
 
-void TF_igrac::DrawCharacterSquare(platform::Canvas& canvas, int x, int y, int listIndex) {
+void TF_igrac::DrawCharacterSquare(platform::Canvas& canvas, int x, int y, int listIndex, std::string_view missing) {
   using namespace CharacterStrip;
   kit::FillSolid(canvas, platform::Bounds(x, y, kPortrait, kPortrait), colours::kBlack);
   if (listIndex < 1 || listIndex > 20 || list_[listIndex] == 0) return;
   const CatalogueEntry& row = RO[list_[listIndex]];
-  // A missing picture is told once and the square stays black.
-  const std::optional<platform::Bitmap> picture =
-      LoadGamePicture(game_files::CataloguePicturePath(row.PictureFolder, row.PictureCode));
-  if (!picture) return;
-  canvas.Draw(x + (kPortrait - picture->Width()) / 2, y + (kPortrait - picture->Height()) / 2, *picture);
+  const std::string picture = "\\SLI\\ROB\\" + row.PictureFolder.str() + "\\" + row.PictureCode.str();
+  try {
+    const platform::Bitmap shown = platform::LoadJpeg(
+        platform::ResolveGamePath(GameFolder, game_files::CataloguePicturePath(row.PictureFolder, row.PictureCode)));
+    canvas.Draw(x + (kPortrait - shown.Width()) / 2, y + (kPortrait - shown.Height()) / 2, shown);
+  } catch (const platform::FileError&) {
+    // Told once a picture; the square stays black.
+    ShowOnce(std::string(missing) + GameFolder + picture);
+  }
 }
 
 void TF_igrac::DrawCharacterStrip() {
@@ -156,7 +165,7 @@ void TF_igrac::DrawCharacterStrip() {
   const kit::CanvasKeeper keep(canvas);
   kit::FillSolid(canvas, kStripRect, colours::kGrey);
   for (int p = 1; p <= CharacterStrip::kVisible; ++p)
-    DrawCharacterSquare(canvas, CharacterCellLeft(p), kCharacterCellTop, offset_ + p);
+    DrawCharacterSquare(canvas, CharacterCellLeft(p), kCharacterCellTop, offset_ + p, "No pic for ");
 }
 
 void TF_igrac::FormMouseDown(int x, int y) {
@@ -217,9 +226,9 @@ void TF_igrac::ScrollCharacterStrip(int direction) {
   const int into = direction == kScrollEarlier ? cell : 0;
   strip.CopyRect(platform::Bounds(into, 0, kWidth, kHeight), canvas, kStripRect);
   if (direction == kScrollEarlier) {
-    DrawCharacterSquare(strip, kInsetX, kInsetY, offset_);
+    DrawCharacterSquare(strip, kInsetX, kInsetY, offset_, kMissingWhileScrolling);
   } else {
-    DrawCharacterSquare(strip, kWidth + kInsetX, kInsetY, offset_ + 6);
+    DrawCharacterSquare(strip, kWidth + kInsetX, kInsetY, offset_ + 6, kMissingWhileScrolling);
   }
   for (int n = 3; n >= 1; --n) {
     const int from = direction == kScrollEarlier ? cell - cell / n : cell / n;

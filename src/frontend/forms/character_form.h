@@ -4,6 +4,7 @@
 // confirms; the briefing follows, then the world map. No way back.
 
 #include <optional>
+#include <string_view>
 
 #include "frontend/character/character_choice.h"
 #include "platform/ui/bitmap.h"
@@ -43,7 +44,8 @@ class TF_igrac final : public platform::Form {
   void sbtIzabraoIgracaClick();
 
   void DrawCharacterStrip();
-  void DrawCharacterSquare(platform::Canvas& canvas, int x, int y, int listIndex);
+  // `missing` begins the message for a missing picture.
+  void DrawCharacterSquare(platform::Canvas& canvas, int x, int y, int listIndex, std::string_view missing);
   void ScrollCharacterStrip(int direction);
   void MarkSelectedCharacter(bool on);
   void Scroll(int direction);

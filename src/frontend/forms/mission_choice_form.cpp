@@ -95,7 +95,9 @@ void TF_SCEN::FillMissionList() {
     DGsc1.SetCell(col, 0, list_.Header[col - 1]);
     DGsc1.SetColumnAlignment(col, platform::Alignment::Left);
   }
-  DGsc1.SetColumnColour(1, colours::kNavy);
+  platform::Font number = Font();  // the form's own, in navy
+  number.colour = colours::kNavy;
+  DGsc1.SetColumnFont(1, number);
   DGsc1.SetColumnFont(2, kit::MakeFont(kNameColumn));
   DGsc1.SetColumnFont(3, kit::MakeFont(kGoalColumn));
   for (std::size_t k = 0; k < list_.Rows.size(); ++k) {

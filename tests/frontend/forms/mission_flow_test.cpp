@@ -17,6 +17,7 @@
 
 #include "core/content/catalogue.h"
 #include "core/draw/load_pictures.h"
+#include "core/draw/shown_once.h"
 #include "core/state/game_state.h"
 #include "core/state/life_cycle.h"
 #include "frontend/briefing/briefing.h"
@@ -102,10 +103,11 @@ class MissionFlowTest : public testing::ScreenTest {
       std::filesystem::create_directory_symlink(entry.path(), folder.path() / entry.path().filename());
     }
     std::filesystem::create_directories(folder.path() / "BIN" / "BAZ");
-    GameFolder = folder.str();
     SetPlacementWait(NoPlacementWait);
-    RunStartUpSequence(LoadSharedPictures);
+    RunStartUpSequence();  // reads the working folder as the game's
     GameFolder = folder.str();
+    LoadSharedPictures();
+    ASSERT_TRUE(SharedPictureProblems().empty()) << SharedPictureProblems().front();
     Settings.SavedScreenMode.ScreenModeChecked = 1;
   }
   void TearDown() override {
@@ -351,6 +353,25 @@ TEST_F(MissionFlowTest, TheTutorialSwitchesOnTheObjectsOverviewsTimerAndTheBrief
   EXPECT_EQ(port->tagsAtModal.back(), (std::pair<FormId, int>{FormId::F_tut, kBriefingTutorialStep}));
   EXPECT_FALSE(Briefing().Timer1.Enabled());
   EXPECT_EQ(port->Count("modal", FormId::F_tut), 1);
+}
+
+TEST_F(MissionFlowTest, AMissingPortraitIsToldOnceAndItsSquareStaysBlack) {
+  ForgetShownMessages();
+  RO[2].PictureCode = "NONE";
+  Start();
+  Click(Menu().sbtNEW);
+  Settle();
+  Click(Choice().btSELECT);
+  Settle();
+  ASSERT_TRUE(Character().Visible());
+  Character().Repaint();
+  Settle();
+  ASSERT_EQ(messages.messages().size(), 1u);
+  EXPECT_EQ(messages.messages().front(),
+            "No pic for " + folder.str() + "\\SLI\\ROB\\" + RO[2].PictureFolder.str() + "\\NONE");
+  const QImage shown = testing::Grab();
+  EXPECT_EQ(testing::PixelAt(shown, CharacterCellLeft(2) + 50, kCharacterCellTop + 50), colours::kBlack);
+  EXPECT_NE(testing::PixelAt(shown, CharacterCellLeft(1) + 50, kCharacterCellTop + 50), colours::kBlack);
 }
 
 TEST_F(MissionFlowTest, NewCampaignStartsTheCampaignAndAsksForItsProgressScreen) {
