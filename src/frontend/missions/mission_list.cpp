@@ -142,7 +142,20 @@ std::vector<DetailsObject> MissionStartObjects(std::uint8_t tableRow) {
 bool StartChosenMission(int mode, const MissionList& list, int listRow) {
   if (listRow < 1 || listRow > static_cast<int>(list.Rows.size())) return false;
   const std::uint8_t tableRow = list.Rows[listRow - 1].TableRow;
-  const bool tutorial = mode == kMissionListMode && listRow == 1;
+  if (mode == kCampaignListMode) {
+    if (!StartCampaign(tableRow)) return false;
+    GameStatus.TutorialMode = 0;
+    Screens().SetTag(FormId::f_kamp, kCampaignLevelsView);
+    Screens().ShowModal(FormId::f_kamp);
+    return true;
+  }
+  if (!SC_PUNIizMSCENuG(tableRow)) return false;
+  CampaignProgressRecord& campaign = GameStatus.CampaignProgress;
+  campaign.CampaignNumber = 0;
+  campaign.CampaignRow = 0;
+  // A single mission after a campaign carries none of its level marks.
+  for (int level = 1; level <= 50; ++level) campaign.CampaignLevels[level] = {};
+  const bool tutorial = listRow == 1;
   GameStatus.TutorialMode = tutorial ? 1 : 0;
   if (tutorial) {
     // The tutorial's prompts: the company objects overview is where its step
@@ -151,18 +164,7 @@ bool StartChosenMission(int mode, const MissionList& list, int listRow) {
       Screens().SetTimerEnabled(form, true);
     }
   }
-  if (mode == kCampaignListMode) {
-    if (!StartCampaign(tableRow)) return false;
-    Screens().SetTag(FormId::f_kamp, kCampaignLevelsView);
-    Screens().ShowModal(FormId::f_kamp);
-    return true;
-  }
-  CampaignProgressRecord& campaign = GameStatus.CampaignProgress;
-  campaign.CampaignNumber = 0;
-  campaign.CampaignRow = 0;
-  // A single mission after a campaign carries none of its level marks.
-  for (int level = 1; level <= 50; ++level) campaign.CampaignLevels[level] = {};
-  return SC_PUNIizMSCENuG(tableRow);
+  return true;
 }
 
 }  // namespace vantor

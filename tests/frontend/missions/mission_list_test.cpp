@@ -8,6 +8,7 @@
 #include "core/started_world.h"
 #include "core/state/game_state.h"
 #include "support/fake_screens.h"
+#include "support/message_recorder.h"
 
 namespace vantor {
 namespace {
@@ -200,6 +201,20 @@ TEST_F(MissionListTest, ARowOutsideTheListStartsNothing) {
   EXPECT_FALSE(StartChosenMission(kMissionListMode, list, 0));
   EXPECT_FALSE(StartChosenMission(kMissionListMode, list, static_cast<int>(list.Rows.size()) + 1));
   EXPECT_EQ(GameStatus.MissionIndex, 0);
+}
+
+TEST_F(MissionListTest, ARefusedStartUpLeavesTheTutorialTheCampaignAndTheTimersAsTheyWere) {
+  testing::MessageRecorder messages;
+  GameStatus.CampaignProgress.CampaignNumber = 2;
+  GameStatus.CampaignProgress.CampaignLevels[1] = {1, 100, 0};
+  MissionList list = FillMissionList(kMissionListMode);
+  MissionTable[list.Rows[0].TableRow].MissionId = 0;  // the tutorial's row no longer holds a mission
+  EXPECT_FALSE(StartChosenMission(kMissionListMode, list, 1));
+  ASSERT_EQ(messages.messages().size(), 1u);
+  EXPECT_EQ(GameStatus.TutorialMode, 0);
+  EXPECT_EQ(GameStatus.CampaignProgress.CampaignNumber, 2);
+  EXPECT_EQ(GameStatus.CampaignProgress.CampaignLevels[1], (CampaignLevelEntry{1, 100, 0}));
+  EXPECT_TRUE(screens.timers.empty());
 }
 
 }  // namespace
