@@ -337,19 +337,19 @@ TEST_F(MissionFlowTest, ASecondConfirmNeverAppliesTheCharacterTwice) {
 
 TEST_F(MissionFlowTest, TheTutorialSwitchesOnTheObjectsOverviewsTimerAndTheBriefingOpensItsPrompt) {
   Start();
+  Briefing().Timer1.SetEnabled(false);  // as an earlier briefing leaves it
   Click(Menu().sbtNEW);
   Settle();
   Click(Choice().btSELECT);
   Settle();
   EXPECT_EQ(GameStatus.TutorialMode, 1);
+  EXPECT_TRUE(Briefing().Timer1.Enabled());  // it waits for the briefing to show
   for (FormId form : {FormId::f_mapa, FormId::F_Baza3, FormId::F_BUY, FormId::F_misija})
     EXPECT_EQ(port->Count("timer on", form), 1) << static_cast<int>(form);
   EXPECT_EQ(port->Count("timer on", FormId::F_BAZA), 0);
   ClickCharacter(1);
-  ConfirmThroughTheBriefing([this] {
-    EXPECT_TRUE(Briefing().Timer1.Enabled());
-    ASSERT_TRUE(testing::RunUntil([this] { return port->Count("modal", FormId::F_tut) == 1; }));
-  });
+  ConfirmThroughTheBriefing(
+      [this] { ASSERT_TRUE(testing::RunUntil([this] { return port->Count("modal", FormId::F_tut) == 1; })); });
   EXPECT_EQ(port->tagsAtModal.back(), (std::pair<FormId, int>{FormId::F_tut, kBriefingTutorialStep}));
   EXPECT_FALSE(Briefing().Timer1.Enabled());
   EXPECT_EQ(port->Count("modal", FormId::F_tut), 1);
