@@ -2,8 +2,11 @@
 
 #include <type_traits>
 
+#include "frontend/forms/briefing_form.h"
 #include "frontend/forms/campaign_form.h"
+#include "frontend/forms/character_form.h"
 #include "frontend/forms/main_menu_form.h"
+#include "frontend/forms/mission_choice_form.h"
 #include "frontend/forms/mission_end_form.h"
 #include "frontend/forms/score_tables_form.h"
 #include "frontend/forms/screen_mode_form.h"
@@ -41,8 +44,8 @@ struct FormPlan {
 // clang-format off
 constexpr std::array<FormPlan, kFormCount> kFormPlans = {{
     {FormId::F_MENI,        0,   0, Make<TF_MENI>},     // main menu
-    {FormId::F_SCEN,        0,   0, nullptr},           // mission and campaign choice
-    {FormId::F_igrac,       0,   0, nullptr},           // character choice
+    {FormId::F_SCEN,        0,   0, Make<TF_SCEN>},     // mission and campaign choice
+    {FormId::F_igrac,       0,   0, Make<TF_igrac>},    // character choice
     {FormId::f_mapa,        0,   0, nullptr},           // world map
     {FormId::F_BUY,         0,   0, nullptr},           // market
     {FormId::F_UVOD,        0,   0, nullptr},           // intro slides, never shown
@@ -68,7 +71,7 @@ constexpr std::array<FormPlan, kFormCount> kFormPlans = {{
     {FormId::F_SKOR,        0,   0, Make<TF_SKOR>},     // score tables
     {FormId::F_QHELP,     705, 495, nullptr},           // quick help
     {FormId::FSUBMIT,       0,   0, Make<TFSUBMIT>},    // score submission
-    {FormId::F_misija,      0,   0, nullptr},           // mission briefing
+    {FormId::F_misija,      0,   0, Make<TF_misija>},   // mission briefing
     {FormId::F_tut,       339, 236, nullptr},           // tutorial prompts
     {FormId::Form1,         0,   0, nullptr},           // empty form, never shown
     {FormId::F_PICK,      360, 238, nullptr},           // owned item dialog
@@ -135,6 +138,9 @@ void FormSet::SetTimerEnabled(FormId form, bool enabled) {
   switch (form) {
     case FormId::F0_KARA:
       static_cast<TF0_KARA&>(Get(form)).Timer1.SetEnabled(enabled);
+      return;
+    case FormId::F_misija:
+      static_cast<TF_misija&>(Get(form)).Timer1.SetEnabled(enabled);
       return;
     default:
       return;  // a form without a timer
