@@ -257,7 +257,6 @@ TEST_F(AnnouncementTest, DecliningAContestWithoutDeclinedLinesClosesAtOnce) {
     SCOPED_TRACE(code);
     SetUpCombat(code, kMexico, 0, 0, 0);
     GameStatus.ExpelCode = 101;  // from an earlier contest
-    ResetConfrontDeclineOnce();
     Open();
     EXPECT_EQ(DeclineConfront(), ConfrontAfter::CloseDeclined);
     EXPECT_EQ(BattleSetup.CombatResult, CombatResultCode::kDeclined);
@@ -292,8 +291,7 @@ TEST_F(AnnouncementTest, ADeclineRepeatedByThePaintIsAppliedOnceAContest) {
   EXPECT_EQ(Groups[5].Location, kJapan);
   EXPECT_EQ(ConfrontShown.Lines[0], "Group has left the country.");
 
-  // The next contest's decline counts again once the combat screen resets the flag.
-  ResetConfrontDeclineOnce();
+  // The next showing's decline counts again.
   Open();
   DeclineConfront();
   EXPECT_NE(Groups[5].Location, kJapan);

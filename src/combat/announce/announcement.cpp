@@ -210,6 +210,8 @@ ConfrontMessageRecord BuildConfrontTexts() {
 }
 
 void OpenConfrontAnnouncement() {
+  // A showing announces one contest: its decline counts once, whoever shows it.
+  ResetConfrontDeclineOnce();
   ConfrontMessage = BuildConfrontTexts();
   ConfrontShown.FourthLineSize = 10;
   const ConfrontLines& lines = ConfrontMessage.Stages[ConfrontStage::kAnnouncement];

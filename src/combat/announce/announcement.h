@@ -77,7 +77,8 @@ enum class ConfrontAfter {
 };
 
 // The dialog opens for the announcement Tag: the record rebuilt, stage 1,
-// the labels showing the announcement.
+// the decline-once flag reset, the labels showing the announcement. It runs
+// once a showing, never on a repaint.
 void OpenConfrontAnnouncement();
 // The dialog opens as the in-game menu: no announcement, nothing to repeat.
 void ClearConfrontAnnouncement();
@@ -97,7 +98,7 @@ ConfrontAfter RepeatConfrontAnswer();
 // bt2 cannot be pressed in the tutorial: its contest cannot be declined.
 bool ConfrontDeclineEnabled();
 
-// The combat screen resets it before each announcement.
+// The combat screen resets it before each announcement (so does the opening).
 void ResetConfrontDeclineOnce();
 // What the combat screen does to announce its contest: the Tag once closed.
 int AnnounceContest();

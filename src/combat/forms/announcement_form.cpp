@@ -24,23 +24,26 @@ constexpr kit::FontSpec LineFont(int size) { return kit::Scaled("Arial", size, c
 constexpr kit::FontSpec kMenuFont = kit::Pixels("Arial", 16, colours::kBlack, true);
 constexpr kit::Options kLine = kit::kCentred | kit::kFixedSize | kit::kTransparent;
 constexpr kit::Options kMenuButton = kit::kFlat | kit::kHidden;
+constexpr GameMenuButton kSaveButton = kGameMenuButtons[0];
+constexpr GameMenuButton kQuitButton = kGameMenuButtons[1];
+constexpr GameMenuButton kReturnButton = kGameMenuButtons[2];
 
 // The menu's buttons stand over the lines; only one use shows at a time.
 // clang-format off
 constexpr kit::ControlRow<TF_poruka> kControls[] = {
-//   control                        kind         left  top  width height caption           font                 options
-    {&TF_poruka::LB1,               Label,          5,  28,  345,  20,  "",               LineFont(kLineSize), kLine},
-    {&TF_poruka::LB2,               Label,          5,  55,  345,  20,  "",               LineFont(kLineSize), kLine},
-    {&TF_poruka::LB3,               Label,          5,  82,  345,  20,  "",               LineFont(kLineSize), kLine},
-    {&TF_poruka::LB4,               Label,          5, 109,  345,  20,  "",               LineFont(kLineSize), kLine},
-    {&TF_poruka::lb5,               Label,          5, 136,  345,  20,  "",               LineFont(kLineSize), kLine},
-    {&TF_poruka::LB6,               Label,          5, 164,  345,  20,  "",               LineFont(kLineSize), kLine},
-    {&TF_poruka::bt1,               Button,        24, 198,  110,  25,  "YES"},
-    {&TF_poruka::bt2,               Button,       222, 198,  110,  25,  "NO"},
-    {&TF_poruka::BT3,               Button,       128, 198,  100,  25,  "OK",             {},                  kit::kHidden},
-    {&TF_poruka::sbtSave,           SpeedButton,  103,  55,  150,  33,  "Save Game",      kMenuFont,           kMenuButton},
-    {&TF_poruka::sbtExitMenu,       SpeedButton,  103, 103,  150,  33,  "Quit Game",      kMenuFont,           kMenuButton},
-    {&TF_poruka::sbtReturnToGame,   SpeedButton,  103, 151,  150,  33,  "Return to Game", kMenuFont,           kMenuButton},
+//   control                       kind         left  top  width height caption                font                 options
+    {&TF_poruka::LB1,             Label,          5,  28,  345,  20,  "",                    LineFont(kLineSize), kLine},
+    {&TF_poruka::LB2,             Label,          5,  55,  345,  20,  "",                    LineFont(kLineSize), kLine},
+    {&TF_poruka::LB3,             Label,          5,  82,  345,  20,  "",                    LineFont(kLineSize), kLine},
+    {&TF_poruka::LB4,             Label,          5, 109,  345,  20,  "",                    LineFont(kLineSize), kLine},
+    {&TF_poruka::lb5,             Label,          5, 136,  345,  20,  "",                    LineFont(kLineSize), kLine},
+    {&TF_poruka::LB6,             Label,          5, 164,  345,  20,  "",                    LineFont(kLineSize), kLine},
+    {&TF_poruka::bt1,             Button,        24, 198,  110,  25,  "YES"},
+    {&TF_poruka::bt2,             Button,       222, 198,  110,  25,  "NO"},
+    {&TF_poruka::BT3,             Button,       128, 198,  100,  25,  "OK",                  {},                  kit::kHidden},
+    {&TF_poruka::sbtSave,         SpeedButton,  103,  55,  150,  33,  kSaveButton.caption,   kMenuFont,           kMenuButton},
+    {&TF_poruka::sbtExitMenu,     SpeedButton,  103, 103,  150,  33,  kQuitButton.caption,   kMenuFont,           kMenuButton},
+    {&TF_poruka::sbtReturnToGame, SpeedButton,  103, 151,  150,  33,  kReturnButton.caption, kMenuFont,           kMenuButton},
 };
 // clang-format on
 
@@ -110,11 +113,11 @@ void TF_poruka::BT3Click() { Follow(AcknowledgeConfront()); }
 
 void TF_poruka::ConfrontClickThrough() { Follow(vantor::ConfrontClickThrough()); }
 
-void TF_poruka::sbtSaveClick() { ChooseFromMenu(GameMenuTag::kSave); }
+void TF_poruka::sbtSaveClick() { ChooseFromMenu(kSaveButton.tag); }
 
-void TF_poruka::sbtExitMenuClick() { ChooseFromMenu(GameMenuTag::kQuit); }
+void TF_poruka::sbtExitMenuClick() { ChooseFromMenu(kQuitButton.tag); }
 
-void TF_poruka::sbtReturnToGameClick() { ChooseFromMenu(GameMenuTag::kReturnToGame); }
+void TF_poruka::sbtReturnToGameClick() { ChooseFromMenu(kReturnButton.tag); }
 
 void TF_poruka::SetConfrontTextColour() {
   for (platform::Label* line : {&LB1, &LB2, &LB3, &LB4, &lb5, &LB6}) {

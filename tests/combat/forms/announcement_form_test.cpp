@@ -76,7 +76,6 @@ class AnnouncementFormTest : public testing::ScreenTest {
                std::uint8_t attackedSlot = 0) {
     SetUpCombat(code, kMexico, 0, attackedSlot, 0);
     BattleSetup.DeployableCount = deployable;
-    ResetConfrontDeclineOnce();
     poruka_.Tag = AnnouncementTag::kAnnounce;
     AfterFirstPaint(std::move(play));
     return poruka_.ShowModal();
@@ -227,6 +226,16 @@ TEST_F(AnnouncementFormTest, ADeclinedEntryAttackTellsThePlayerToLeaveAndExpelsH
   EXPECT_EQ(tag, AnnouncementTag::kDeclined);
   EXPECT_EQ(GameStatus.ExpelCode, 101);
   EXPECT_EQ(BattleSetup.CombatResult, CombatResultCode::kDeclined);
+
+  // The next entry attack's decline counts as well.
+  GameStatus.ExpelCode = 0;
+  EXPECT_EQ(Announce(51, 3,
+                     [&] {
+                       Click(poruka_.bt2);
+                       Click(poruka_.LB3);
+                     }),
+            AnnouncementTag::kDeclined);
+  EXPECT_EQ(GameStatus.ExpelCode, 101);
 }
 
 TEST_F(AnnouncementFormTest, WithoutUnitsThePlayerIsAskedOnceWhetherHeFights) {
