@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "combat/forms/announcement_form.h"
 #include "frontend/forms/briefing_form.h"
 #include "frontend/forms/campaign_form.h"
 #include "frontend/forms/character_form.h"
@@ -59,7 +60,7 @@ constexpr std::array<FormPlan, kFormCount> kFormPlans = {{
     {FormId::F_DOLAR,     450, 155, nullptr},           // developer pop-up
     {FormId::F_LET,       451, 285, Make<TF_LET>},      // flight animation
     {FormId::F_SPY,         0,   0, nullptr},           // developer screen
-    {FormId::F_poruka,    356, 240, nullptr},           // combat announcement and in-game menu
+    {FormId::F_poruka,    356, 240, Make<TF_poruka>},   // combat announcement and in-game menu
     {FormId::F0_KARA,       0,   0, Make<TF0_KARA>},    // screen-mode check
     {FormId::F_POR_ost,   333, 225, nullptr},           // hidden report screen
     {FormId::F_PORraz,    364, 217, Make<TF_PORraz>},   // message box
