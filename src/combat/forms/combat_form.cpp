@@ -114,6 +114,7 @@ void TF_COMBAT::Opening() {
   lbTURN.SetCaption("Turn 1");
   hovered_ = 0;
   dragging_ = false;
+  contestOver_ = false;
   SetDeployControlsVisible(false);
   GameStatus.CombatPhase = CombatPhaseCode::kOpening;
   Screens().SetTag(FormId::F_poruka, kAnnouncementIn);
@@ -206,7 +207,7 @@ void TF_COMBAT::BTkrajClick() {
 
 // Input that comes while a turn's animations let the screen repaint is dropped.
 void TF_COMBAT::FormMouseDown(int x, int y) {
-  if (TurnInProgress()) return;
+  if (TurnInProgress() || contestOver_) return;
   if (GameStatus.CombatPhase == CombatPhaseCode::kDeploying) {
     const std::uint16_t slot = StripHitTest(x, y);
     if (slot == 0) return;
@@ -311,7 +312,10 @@ void TF_COMBAT::sbtKrajDeployClick() {
   }
 }
 
-void TF_COMBAT::sbtAttackClick() { PlayCombatTurn(); }
+// The screen closes once the handler returns: a press that comes before it does plays no eleventh turn.
+void TF_COMBAT::sbtAttackClick() {
+  if (!contestOver_) PlayCombatTurn();
+}
 
 void TF_COMBAT::DrawBackgroundUnder(ScreenPoint at) {
   if (const std::uint8_t number = FieldNumberAt(at)) vantor::DrawFieldBackground(Canvas(), backgrounds_, number, at);
@@ -376,6 +380,9 @@ void TF_COMBAT::ShowTurn(std::uint8_t turn) { lbTURN.SetCaption("Turn " + std::t
 
 void TF_COMBAT::Repaint() { platform::ProcessMessages(); }
 
-void TF_COMBAT::CloseScreen() { Close(); }
+void TF_COMBAT::CloseScreen() {
+  contestOver_ = true;
+  Close();
+}
 
 }  // namespace vantor

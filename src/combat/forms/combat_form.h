@@ -34,6 +34,8 @@ class TF_COMBAT : public platform::Form, public CombatView {
   platform::Timer startTIMER;
 
   void SetDeployControlsVisible(bool visible);
+  // The contest has ended; the screen closes as soon as the running handler returns.
+  bool ContestOver() const { return contestOver_; }
 
   // The combat view, while the screen is shown.
   void PlaySound(std::uint16_t soundId) override;
@@ -71,6 +73,7 @@ class TF_COMBAT : public platform::Form, public CombatView {
 
   bool opened_ = false;  // the opening runs once per showing
   bool announcementShown_ = false;
+  bool contestOver_ = false;
   FieldBackgrounds backgrounds_;
   int hovered_ = 0;
   bool dragging_ = false;
