@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,8 @@ class CombatFormTest : public testing::ScreenTest {
     time_.step = 1;
   }
   void TearDown() override {
+    EXPECT_TRUE(testing::RunUntil(
+        [this] { return std::all_of(pending_.begin(), pending_.end(), [](const auto& done) { return *done; }); }));
     world_.TearDown();
     ScreenTest::TearDown();
   }
@@ -133,14 +136,21 @@ class CombatFormTest : public testing::ScreenTest {
               });
     return Screens().ShowModal(FormId::F_COMBAT);
   }
-  // Runs `action` from the event loop once `ready` holds, without holding the loop meanwhile.
-  static void WhenReady(std::function<bool()> ready, std::function<void()> action, int tries = 300) {
-    testing::Later([ready, action, tries] {
+  // Runs `action` from the event loop once `ready` holds, without holding the
+  // loop meanwhile. The test waits for it to have run before it ends.
+  void WhenReady(std::function<bool()> ready, std::function<void()> action) {
+    auto done = std::make_shared<bool>(false);
+    pending_.push_back(done);
+    Poll(std::move(ready), std::move(action), done, 300);
+  }
+  static void Poll(std::function<bool()> ready, std::function<void()> action, std::shared_ptr<bool> done, int tries) {
+    testing::Later([ready, action, done, tries] {
       if (ready() || tries == 0) {
         action();
+        *done = true;
         return;
       }
-      QTimer::singleShot(10, qApp, [ready, action, tries] { WhenReady(ready, action, tries - 1); });
+      QTimer::singleShot(10, qApp, [ready, action, done, tries] { Poll(ready, action, done, tries - 1); });
     });
   }
 
@@ -171,6 +181,7 @@ class CombatFormTest : public testing::ScreenTest {
   FormSet forms_;
   ScriptedScreens port_{forms_};
   testing::MessageRecorder plain_;
+  std::vector<std::shared_ptr<bool>> pending_;
 };
 
 TEST_F(CombatFormTest, AFashionShowIsDeployedByDraggingAndFoughtToOneOutcome) {
@@ -250,7 +261,7 @@ TEST_F(CombatFormTest, TheOpeningRunsOncePerShowing) {
 TEST_F(CombatFormTest, ADeclinedShowClosesTheScreenWithTag100) {
   ASSERT_NE(SetUpCombat(CombatCode::kFashionShow, kMexico, 0, 0, 0), 0);
   port_.announce = Decline;
-  Fight([] { ADD_FAILURE() << "a declined contest is not fought"; });
+  Fight([] {});  // the screen closes by itself
   EXPECT_FALSE(Combat().Visible());
   EXPECT_EQ(port_.Tag(FormId::F_poruka), 100);
   EXPECT_EQ(GameStatus.ExpelCode, 0);
@@ -330,6 +341,62 @@ TEST_F(CombatFormTest, APressOnTheEnemysHalfStartsNoDrag) {
     EXPECT_EQ(Battlefield[1][0][2].Owner, FieldOwner::kPlayer);
     EXPECT_EQ(Battlefield[1][0][1].UnitId, 0);
     Combat().Close();
+  });
+}
+
+TEST_F(CombatFormTest, TheStripScrollsOneCardAtATimeWhileThereIsMore) {
+  std::vector<std::uint8_t> staff;
+  for (int i = 0; i < 5; ++i) staff.push_back(Employee(2, 20 + i));
+  ASSERT_NE(SetUpCombat(CombatCode::kFashionShow, kMexico, 0, 0, 0), 0);
+  Fight([&] {
+    TF_COMBAT& form = Combat();
+    testing::Click(form.sbtSCRlevo);  // at the start: nothing to the left
+    EXPECT_EQ(StripScroll, 0);
+    testing::Click(form.sbtSCRdesno);
+    EXPECT_EQ(StripScroll, 1);
+    EXPECT_EQ(StripHitTest(StripSlotX(4) + 5, 500), staff[4]);
+    const QImage shown = form.Surface().copy(StripSlotX(4), 478, 74, 74);
+    form.Repaint();  // what the slide left is what a paint draws
+    EXPECT_EQ(form.Surface().copy(StripSlotX(4), 478, 74, 74), shown);
+    testing::Click(form.sbtSCRdesno);  // the fifth is the last
+    EXPECT_EQ(StripScroll, 1);
+    testing::Click(form.sbtSCRlevo);
+    EXPECT_EQ(StripScroll, 0);
+    Drag(60, 500, 300, 60);
+    EXPECT_EQ(Battlefield[1][0][1].Slot, staff[0]);
+    form.Close();
+  });
+}
+
+TEST_F(CombatFormTest, BetweenTurnsAUnitDraggedOntoAnotherExchangesThem) {
+  const std::uint8_t first = Employee(2, 60);
+  const std::uint8_t second = Employee(2, 60);
+  ASSERT_NE(SetUpCombat(CombatCode::kFashionShow, kMexico, 0, 0, 0), 0);
+  Fight([&] {
+    Drag(60, 500, 300, 60);
+    Drag(160, 500, 190, 300);  // depth 1, lane 3
+    testing::Click(Combat().sbtKrajDeploy);
+    Drag(300, 60, 190, 300);
+    EXPECT_EQ(Battlefield[1][0][1].Slot, second);
+    EXPECT_EQ(Battlefield[1][1][3].Slot, first);
+    EXPECT_EQ(Pixel(Combat(), 277, 60), kGreen);  // the frames stay drawn in their colours
+    Combat().Close();
+  });
+}
+
+// A brand campaign's opponent has two name lines, "Celebrity" longer than
+// eight characters: the small font and a third red box.
+TEST_F(CombatFormTest, TheHeadquartersPanelsShowBothSides) {
+  ASSERT_NE(SetUpCombat(CombatCode::kBrandCampaign, kMexico, 0, 0, 0), 0);
+  Fight([&] {
+    TF_COMBAT& form = Combat();
+    EXPECT_EQ(Pixel(form, 6, 222), kGreen);  // the player's name box
+    EXPECT_EQ(Pixel(form, 794, 222), kRed);
+    EXPECT_EQ(Pixel(form, 794, 234), kRed);  // the third box
+    EXPECT_EQ(Pixel(form, 6, 225), Pixel(form, 6, 226));
+    EXPECT_EQ(Pixel(form, 5, 255), Settings.KindColours[4].Background);  // the HQ number box
+    EXPECT_EQ(Pixel(form, 744, 255), Settings.KindColours[4].Background);
+    form.Close();
   });
 }
 
