@@ -231,6 +231,28 @@ TEST_F(CombatScreenRulesTest, ADropPlacesTheUnitOnlyOnAFreeFieldOfThePlayersHalf
   EXPECT_EQ(screens_.combat.Count("card"), 2);
 }
 
+TEST_F(CombatScreenRulesTest, AMoveBetweenTurnsGoesOnlyToGreenFields) {
+  InitBattlefield();
+  LayOutBattlefield();
+  auto put = [](FieldRef f, std::uint16_t id, std::uint8_t owner) {
+    FieldAt(f).UnitId = id;
+    FieldAt(f).Owner = owner;
+  };
+  put({1, 0, 1}, 42, FieldOwner::kPlayer);
+  put({1, 1, 1}, 43, FieldOwner::kPlayer);
+  put({1, 2, 2}, 44, FieldOwner::kEnemy);  // an enemy that walked in, on a field still green
+  EXPECT_EQ(DropMovedUnit({1, 0, 1}, 480, 60), MoveDrop::RedField);
+  EXPECT_EQ(DropMovedUnit({1, 0, 1}, 300, 60), MoveDrop::Nothing);  // onto itself
+  EXPECT_EQ(DropMovedUnit({1, 0, 1}, 100, 180), MoveDrop::Nothing);
+  EXPECT_EQ(FieldAt({1, 2, 2}).UnitId, 44);
+  EXPECT_EQ(DropMovedUnit({1, 0, 1}, 190, 60), MoveDrop::Swapped);
+  EXPECT_EQ(FieldAt({1, 0, 1}).UnitId, 43);
+  EXPECT_EQ(FieldAt({1, 1, 1}).UnitId, 42);
+  EXPECT_EQ(DropMovedUnit({1, 1, 1}, 300, 300), MoveDrop::Moved);
+  EXPECT_EQ(FieldAt({1, 0, 3}).UnitId, 42);
+  EXPECT_EQ(FieldAt({1, 1, 1}).Owner, FieldOwner::kNobody);
+}
+
 TEST_F(CombatScreenRulesTest, HqNumbersAreIndentedByTheirDigits) {
   const std::pair<int, int> cases[] = {{0, 9}, {7, 9}, {9, 9}, {10, 5}, {42, 5}, {99, 5}, {100, 0}, {255, 0}};
   for (const auto& [strength, indent] : cases)

@@ -168,6 +168,7 @@ MoveDrop DropMovedUnit(FieldRef source, int x, int y) {
     SwapFieldUnits(source, target);
     return MoveDrop::Swapped;
   }
+  if (field.UnitId != 0) return MoveDrop::Nothing;  // an enemy's unit is never overwritten
   MoveUnitToField(source, target, FieldAt(source).UnitId);
   return MoveDrop::Moved;
 }
