@@ -27,6 +27,7 @@
 #include "core/state/game_state.h"
 #include "frontend/start/form_set.h"
 #include "operations/groups/group_actions.h"
+#include "platform/sys/time_source.h"
 #include "support/fake_screens.h"
 #include "support/generated_game_folder.h"
 #include "support/message_recorder.h"
@@ -100,6 +101,8 @@ class CombatFormTest : public testing::ScreenTest {
     world_.SetUp();
     testing::UseGeneratedGameFolder();
     time_.step = 1;
+    // The tests read the screen's canvas: its waits need not push every frame to the window.
+    platform::SetBusyWaitPresenter(nullptr);
   }
   void TearDown() override {
     EXPECT_TRUE(testing::RunUntil(
