@@ -22,6 +22,7 @@
 #include "combat/screen/combat_screen.h"
 #include "combat/setup/combat_codes.h"
 #include "combat/setup/combat_setup.h"
+#include "core/draw/time_panel.h"
 #include "core/ports/message_request.h"
 #include "core/ports/screen_port.h"
 #include "core/state/game_state.h"
@@ -175,6 +176,7 @@ class CombatFormTest : public testing::ScreenTest {
   struct World : testing::ContestWorld {
     void TestBody() override {}
     using testing::ContestWorld::Group;
+    using testing::ContestWorld::OwnObject;
     using testing::ContestWorld::SetUp;
     using testing::ContestWorld::TearDown;
     testing::FakeTime& Time() { return time_; }
@@ -403,6 +405,23 @@ TEST_F(CombatFormTest, TheHeadquartersPanelsShowBothSides) {
   });
 }
 
+// A timed mission writes its day line over the map's status panel, never on
+// the combat screen's time panel.
+TEST_F(CombatFormTest, TheDayLineStaysOffTheCombatScreen) {
+  GameStatus.Deadlines[1] = 20;
+  ASSERT_NE(SetUpCombat(CombatCode::kFashionShow, kMexico, 0, 0, 0), 0);
+  Fight([&] {
+    TF_COMBAT& form = Combat();
+    const QImage before = form.Surface().copy(725, 450, 75, 14);
+    FF_DRAW_DAY_HOUR(483, 558, true, form.Canvas());
+    EXPECT_EQ(form.Surface().copy(725, 450, 75, 14), before);
+    SetCombatScreenCanvas(nullptr);  // as any other canvas: the line is written
+    FF_DRAW_DAY_HOUR(483, 558, true, form.Canvas());
+    EXPECT_NE(form.Surface().copy(725, 450, 75, 14), before);
+    form.Close();
+  });
+}
+
 // A defensive group that ends its move in the player's city is fought on the
 // screen; after ten turns it leaves with message 110 and moves on.
 TEST_F(CombatFormTest, AGroupMovingIntoThePlayersCityIsFoughtOnTheScreen) {
@@ -428,6 +447,37 @@ TEST_F(CombatFormTest, AGroupMovingIntoThePlayersCityIsFoughtOnTheScreen) {
   EXPECT_THAT(port_.messages, ElementsAre(MessageTypeCode::kLastTurnOver, MessageTypeCode::kEnemyLeftCity));
   EXPECT_NE(Groups[1].Location, kMexico);
   EXPECT_EQ(Groups[1].Leader, testing::kWithdrawnDirector);
+}
+
+// An aggressive group that reaches a city with one of the player's
+// factories attacks it there, on the screen, the factory standing as the
+// player's headquarters.
+TEST_F(CombatFormTest, AGroupAtThePlayersFactoryIsFoughtOnTheScreen) {
+  const std::uint8_t factory = world_.OwnObject(testing::kJapan, 7);
+  ASSERT_NE(factory, 0);
+  world_.Group(1, 5, testing::kJapan, 1);
+  GRR.Count = 1;
+  GRR.Moves[1] = {1, 12, testing::kJapan, 0, 0};
+  std::string title;
+  std::uint8_t hq = 0;
+  port_.announce = [&] {
+    title = BattleSetup.TitleLine.str();
+    hq = BattleSetup.CombatSide[1].PictureId == MoPR[factory].CatalogueId ? 1 : 0;
+    WhenReady([this] { return !Combat().Visible() || Combat().sbtAttack.Visible(); },
+              [this] {
+                if (Combat().Visible()) FightToTheEnd();
+              });
+    return 1;
+  };
+  FF_GROUP_FIGHTS_BASES();
+  EXPECT_EQ(port_.announcements, 1);
+  EXPECT_FALSE(Combat().Visible());
+  EXPECT_THAT(title, ::testing::StartsWith("Business Combat: Enemy group arrived in "));
+  EXPECT_EQ(hq, 1);
+  const auto& m = port_.messages;
+  const bool lost = std::count(m.begin(), m.end(), MessageTypeCode::kObjectLost) == 1;
+  EXPECT_TRUE(lost || std::count(m.begin(), m.end(), MessageTypeCode::kLastTurnOver) == 1);
+  EXPECT_EQ(MoPR[factory].CatalogueId == 0, lost);
 }
 
 }  // namespace
