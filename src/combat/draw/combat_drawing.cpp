@@ -129,7 +129,7 @@ void DrawCardNames(Canvas& canvas, ScreenPoint at, std::string_view line1, std::
   canvas.TextOut(at.x, at.y + 84, Cut25(line2));
 }
 
-void AnimateCardMove(Canvas& canvas, ScreenPoint from, ScreenPoint to, int step) {
+void AnimateCardMove(Canvas& canvas, ScreenPoint from, ScreenPoint to, int step, platform::Bitmap& under) {
   LinePoints points;
   const int count = FF_LINE_POINTS(static_cast<std::uint16_t>(from.x), static_cast<std::uint16_t>(from.y),
                                    static_cast<std::uint16_t>(to.x), static_cast<std::uint16_t>(to.y),
@@ -137,13 +137,13 @@ void AnimateCardMove(Canvas& canvas, ScreenPoint from, ScreenPoint to, int step)
   std::vector<ScreenPoint> path;
   for (int i = 1; i <= count; ++i) path.push_back({points[i].x, points[i].y});
   path.push_back(to);
-  CardSaveBitmap.SetSize(S, kCardHeight);
-  CardSaveBitmap.SetTransparent(false);
+  under.SetSize(S, kCardHeight);
+  under.SetTransparent(false);
   ScreenPoint previous = from;
   for (const ScreenPoint p : path) {
     canvas.copyMode = platform::CopyMode::SrcCopy;
-    canvas.Draw(previous.x, previous.y, CardSaveBitmap);
-    CardSaveBitmap.Canvas().CopyRect({0, 0, S, kCardHeight}, canvas, platform::Bounds(p.x, p.y, S, kCardHeight));
+    canvas.Draw(previous.x, previous.y, under);
+    under.Canvas().CopyRect({0, 0, S, kCardHeight}, canvas, platform::Bounds(p.x, p.y, S, kCardHeight));
     DrawCardBitmapAt(canvas, p);
     FF_WAIT_MS(kMoveWaitMs);
     previous = p;

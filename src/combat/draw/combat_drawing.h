@@ -33,9 +33,9 @@ void DrawUnitOnField(platform::Canvas& canvas, ScreenPoint at, const UnitCard& c
 void DrawAllUnits(platform::Canvas& canvas);
 // Two name lines, each cut to 25 characters, in the text band of the card at (x, y).
 void DrawCardNames(platform::Canvas& canvas, ScreenPoint at, std::string_view line1, std::string_view line2);
-// Slides CardBitmap from one point to another, restoring what the save-under
-// buffer (CardSaveBitmap) holds at each point it leaves; 40 ms a step.
-void AnimateCardMove(platform::Canvas& canvas, ScreenPoint from, ScreenPoint to, int step);
+// Slides CardBitmap from one point to another, 40 ms a step. `under` holds
+// what lies under the card at `from` and, afterwards, what lies under it at `to`.
+void AnimateCardMove(platform::Canvas& canvas, ScreenPoint from, ScreenPoint to, int step, platform::Bitmap& under);
 void DrawHqPanel(platform::Canvas& canvas);
 void DrawHqNumber(platform::Canvas& canvas, std::uint8_t side);
 // The struck headquarters picture with six hit frames, then both panels again.

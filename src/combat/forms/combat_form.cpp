@@ -190,6 +190,7 @@ void TF_COMBAT::FormClose() {
   SetCombatScreenCanvas(nullptr);
   for (platform::Bitmap& picture : backgrounds_.pictures) picture = platform::Bitmap();
   backgrounds_.captured = false;
+  underCards_.clear();
   dragging_ = false;
   opened_ = false;
   BattleSetup = DefaultRecords::kBattleSetup;
@@ -346,15 +347,27 @@ void TF_COMBAT::DrawFieldBackground(std::uint8_t fieldNumber, ScreenPoint at) {
 
 void TF_COMBAT::DrawFieldFrame(std::uint8_t colour, ScreenPoint at) { vantor::DrawFieldFrame(Canvas(), colour, at); }
 
+platform::Bitmap& TF_COMBAT::UnderCardAt(ScreenPoint at) {
+  for (auto& [place, picture] : underCards_)
+    if (place == at) return picture;
+  underCards_.push_back({at, platform::Bitmap(CardSize, CardSize + CardTextHeight)});
+  return underCards_.back().second;
+}
+
 void TF_COMBAT::MoveCard(const UnitCard& card, ScreenPoint from, ScreenPoint to, int step, std::uint8_t leaving) {
   DrawObjectCard(card.unitId, card.strength, static_cast<std::uint8_t>(card.slot & 0xFF), card.side, false);
-  if (leaving >= 1 && leaving <= 18 && backgrounds_.captured) CardSaveBitmap = backgrounds_.pictures[leaving];
-  AnimateCardMove(Canvas(), from, to, step);
+  if (leaving >= 1 && leaving <= 18 && backgrounds_.captured) {
+    CardSaveBitmap = backgrounds_.pictures[leaving];
+  } else {
+    CardSaveBitmap = UnderCardAt(from);
+  }
+  AnimateCardMove(Canvas(), from, to, step, CardSaveBitmap);
+  UnderCardAt(to) = CardSaveBitmap;
 }
 
 void TF_COMBAT::LiftCard(ScreenPoint at) {
   Canvas().copyMode = platform::CopyMode::SrcCopy;
-  Canvas().Draw(at.x, at.y, CardSaveBitmap);
+  Canvas().Draw(at.x, at.y, UnderCardAt(at));
 }
 
 void TF_COMBAT::AnimateCardHit(const UnitCard& card, ScreenPoint at, int effectRow, int frameMs) {

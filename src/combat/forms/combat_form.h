@@ -7,6 +7,8 @@
 // While shown it is the combat view the contest draws through.
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "combat/draw/combat_drawing.h"
 #include "core/ports/combat_view.h"
@@ -75,6 +77,10 @@ class TF_COMBAT : public platform::Form, public CombatView {
   bool announcementShown_ = false;
   bool contestOver_ = false;
   FieldBackgrounds backgrounds_;
+  // What lies under each card that a slide left standing somewhere, by its
+  // place: a swap leaves two cards standing at once.
+  std::vector<std::pair<ScreenPoint, platform::Bitmap>> underCards_;
+  platform::Bitmap& UnderCardAt(ScreenPoint at);
   int hovered_ = 0;
   bool dragging_ = false;
   ScreenPoint last_{};

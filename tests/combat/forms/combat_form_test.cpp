@@ -361,7 +361,7 @@ TEST_F(CombatFormTest, TheStripScrollsOneCardAtATimeWhileThereIsMore) {
     EXPECT_EQ(StripScroll, 1);
     EXPECT_EQ(StripHitTest(StripSlotX(4) + 5, 500), staff[4]);
     const QImage shown = form.Surface().copy(StripSlotX(4), 478, 74, 74);
-    form.Repaint();  // what the slide left is what a paint draws
+    form.platform::Form::Repaint();  // what the slide left is what a paint draws
     EXPECT_EQ(form.Surface().copy(StripSlotX(4), 478, 74, 74), shown);
     testing::Click(form.sbtSCRdesno);  // the fifth is the last
     EXPECT_EQ(StripScroll, 1);
@@ -385,6 +385,10 @@ TEST_F(CombatFormTest, BetweenTurnsAUnitDraggedOntoAnotherExchangesThem) {
     EXPECT_EQ(Battlefield[1][0][1].Slot, second);
     EXPECT_EQ(Battlefield[1][1][3].Slot, first);
     EXPECT_EQ(Pixel(Combat(), 277, 60), kGreen);  // the frames stay drawn in their colours
+    // Both cards stood aside at once: each place they left shows what lay under it.
+    const QImage animated = Combat().Surface().copy(0, 0, 800, 440);
+    Combat().platform::Form::Repaint();
+    EXPECT_EQ(Combat().Surface().copy(0, 0, 800, 440), animated);
     Combat().Close();
   });
 }
