@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "combat/forms/announcement_form.h"
+#include "combat/forms/combat_form.h"
 #include "frontend/forms/briefing_form.h"
 #include "frontend/forms/campaign_form.h"
 #include "frontend/forms/character_form.h"
@@ -52,7 +53,7 @@ constexpr std::array<FormPlan, kFormCount> kFormPlans = {{
     {FormId::F_UVOD,        0,   0, nullptr},           // intro slides, never shown
     {FormId::F2_SERVIS,     0,   0, nullptr},           // developer screen
     {FormId::F_pratnja,     0,   0, nullptr},           // escort screen
-    {FormId::F_COMBAT,      0,   0, nullptr},           // combat screen
+    {FormId::F_COMBAT,      0,   0, Make<TF_COMBAT>},   // combat screen
     {FormId::F_BAZA,        0,   0, nullptr},           // base screen
     {FormId::F_kupisebi,  292, 237, nullptr},           // hidden buy dialog
     {FormId::F_NEWS,        0,   0, nullptr},           // news form
@@ -143,6 +144,9 @@ void FormSet::SetTimerEnabled(FormId form, bool enabled) {
     case FormId::F_misija:
       static_cast<TF_misija&>(Get(form)).Timer1.SetEnabled(enabled);
       return;
+    case FormId::F_COMBAT:
+      static_cast<TF_COMBAT&>(Get(form)).startTIMER.SetEnabled(enabled);
+      return;
     default:
       return;  // a form without a timer
   }
@@ -152,6 +156,11 @@ void FormSet::SetTimerEnabled(FormId form, bool enabled) {
 void FormSet::UpdateMapButtons() {}
 void FormSet::DrawMapStatusPanel() {}
 
-CombatView& FormSet::Combat() { return noCombatScreen_; }
+// The combat screen draws the contest while it is shown; otherwise nothing does.
+CombatView& FormSet::Combat() {
+  if (!Placeholder(FormId::F_COMBAT) && Get(FormId::F_COMBAT).Visible())
+    return static_cast<TF_COMBAT&>(Get(FormId::F_COMBAT));
+  return noCombatScreen_;
+}
 
 }  // namespace vantor
