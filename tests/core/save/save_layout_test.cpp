@@ -303,8 +303,14 @@ TEST_F(SaveLayoutTest, LoadingPutsEverySavedFieldBackAndLeavesTheRestAsItIs) {
   ResetGameState();
   const CatalogueTable catalogue = RO;
   GameStatus.MissionScore = 321;
+  const testing::GameSnapshot before;
 
   ReadSaveFile(SavePath());
+  const testing::GameSnapshot after;
+  EXPECT_TRUE(after.settings == before.settings);
+  EXPECT_TRUE(after.missions == before.missions);
+  EXPECT_TRUE(after.kinds == before.kinds);
+  EXPECT_TRUE(after.offers == before.offers);
 
   GameStatusRecord expected = saved;
   expected.MissionName = "A Name Of Twenty-S";  // cut to 18
