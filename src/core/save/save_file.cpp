@@ -213,8 +213,10 @@ class Loader {
     OwnedItem& item = game_.owned[slot];
     item.CatalogueId = static_cast<std::uint16_t>(r.Check(2, "catalogue id", IsCatalogueId, kCatalogueIdWords));
     for (int k = 1; k <= 5; ++k) item.Strength[k] = r.U16(2 + k);
-    item.Kind = static_cast<std::uint8_t>(r.Check(9, "kind", IsKindOrNone, "a kind 0..10"));
-    item.SubKind = static_cast<std::uint8_t>(r.Check(10, "sub-kind", IsSubKindOrNone, "a sub-kind 0..10"));
+    // An item in use has the kind and sub-kind of a catalogue row; a free slot may hold 0.
+    const std::uint32_t least = item.CatalogueId == 0 ? 0 : 1;
+    item.Kind = static_cast<std::uint8_t>(r.InRange(9, "kind", least, KindTableType::kLast));
+    item.SubKind = static_cast<std::uint8_t>(r.InRange(10, "sub-kind", least, 10));
     item.Location = static_cast<std::uint8_t>(r.Check(11, "location", IsCountryOrNone, "0 or a country"));
     item.Experience = r.U16(12);
     item.Level = r.U8(13);

@@ -119,6 +119,8 @@ const IndexCase kIndexes[] = {
   {"owned id 65536",              kFirstOwned + 239, false, 2, 65536},
   {"owned kind 11",               kFirstOwned + 1, false, 9, 11},
   {"owned sub-kind 11",           kFirstOwned + 2, false, 10, 11},
+  {"a used slot's kind 0",         kFirstOwned + 1, false, 9, 0},
+  {"a used slot's sub-kind 0",     kFirstOwned + 5, false, 10, 0},
   {"owned location 41",           kFirstOwned + 3, false, 11, 41},
   {"owned location 256",          kFirstOwned + 3, false, 11, 256},
   {"carried id past the rows",    kFirstCarried, false, 1, 1001},
@@ -143,6 +145,8 @@ const IndexCase kIndexes[] = {
 
 TEST_F(SaveRefusalTest, AValueOutsideTheTableItIndexesRefusesTheFile) {
   const std::uint32_t rows = RO[0].id;
+  ASSERT_NE(MoPR[1].CatalogueId, 0);  // the used slots of the cases
+  ASSERT_NE(testing::ValueAt(good, kFirstOwned + 5, F(2), 4), 0u);
   for (const IndexCase& c : kIndexes) {
     SCOPED_TRACE(c.field);
     Bytes bytes = good;
