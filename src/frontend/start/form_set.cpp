@@ -5,7 +5,9 @@
 #include "frontend/forms/main_menu_form.h"
 #include "frontend/forms/screen_mode_form.h"
 #include "operations/forms/daily_report_form.h"
+#include "operations/forms/flight_form.h"
 #include "operations/forms/message_box_form.h"
+#include "operations/forms/route_form.h"
 #include "platform/ui/application.h"
 
 namespace vantor {
@@ -46,9 +48,9 @@ constexpr std::array<FormPlan, kFormCount> kFormPlans = {{
     {FormId::F_BAZA,        0,   0, nullptr},           // base screen
     {FormId::F_kupisebi,  292, 237, nullptr},           // hidden buy dialog
     {FormId::F_NEWS,        0,   0, nullptr},           // news form
-    {FormId::F_PUT,       269, 288, nullptr},           // travel route
+    {FormId::F_PUT,       269, 288, Make<TF_PUT>},      // travel route
     {FormId::F_DOLAR,     450, 155, nullptr},           // developer pop-up
-    {FormId::F_LET,       451, 285, nullptr},           // flight animation
+    {FormId::F_LET,       451, 285, Make<TF_LET>},      // flight animation
     {FormId::F_SPY,         0,   0, nullptr},           // developer screen
     {FormId::F_poruka,    356, 240, nullptr},           // combat announcement and in-game menu
     {FormId::F0_KARA,       0,   0, Make<TF0_KARA>},    // screen-mode check
