@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "combat/contest_world.h"
@@ -96,6 +97,8 @@ class Player {
 
   void Start() { Queue(); }
 
+  // Runs once, from the first step that finds the screen up before its announcement.
+  std::function<void()> beforeAnnouncement;
   int announcements = 0;
   std::vector<std::string> firstLines;  // the announcement's lines when it came up
   std::vector<std::string> afterNo;     // its lines after the decline, when it stayed open
@@ -157,6 +160,10 @@ class Player {
       return;
     }
     seenAnnouncement_ = false;
+    if (depth_ == 1 && announcements == 0 && beforeAnnouncement && Combat().Visible()) {
+      const auto early = std::exchange(beforeAnnouncement, nullptr);
+      early();
+    }
     // The screen is played once its announcement has been answered, as a player sees it.
     if (depth_ != 1 || announcements == 0 || !Combat().Visible() || Combat().ContestOver()) return;
     if (GameStatus.CombatPhase == CombatPhaseCode::kDeploying) {
@@ -301,9 +308,10 @@ class WholeContestFormTest : public testing::ScreenTest {
   }
 
   // Shows the combat screen as a caller does, the player answering with `answer`.
-  void Play(Answer answer) {
+  void Play(Answer answer, std::function<void()> beforeAnnouncement = nullptr) {
     port_.messages.clear();
     player_ = std::make_unique<Player>(forms_, answer);
+    player_->beforeAnnouncement = std::move(beforeAnnouncement);
     player_->Start();
     Screens().ShowModal(FormId::F_COMBAT);
     testing::Settle();
@@ -452,6 +460,42 @@ TEST_F(WholeContestFormTest, ADeclinedContestClosesTheScreenWithItsEffectsOnce) 
       EXPECT_EQ(Groups[1].Location != country_, d.groupMoves);
     }
     EXPECT_TRUE(BattleSetup == DefaultRecords::kBattleSetup);
+  }
+}
+
+// The screen is up a moment before its announcement: a drag, "Finish
+// Deploy" and "FIGHT" then do nothing, so no turn is fought before the
+// player has accepted, and a declined contest is never fought as well.
+TEST_F(WholeContestFormTest, NothingIsPlayedBeforeTheAnnouncementIsAnswered) {
+  for (const Answer answer : {Answer::kAccept, Answer::kDecline}) {
+    StartMission();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(SetUpCase({"fashion show", CombatCode::kFashionShow, 2, 0, 0, 0}), 2);
+    const GameClockRecord clockBefore = GameStatus.GameClock;
+    bool checked = false;
+    Play(answer, [&] {
+      TF_COMBAT& form = static_cast<TF_COMBAT&>(forms_.Get(FormId::F_COMBAT));
+      const BattlefieldTable before = Battlefield;
+      testing::Press(60, 500);
+      testing::Move(300, 60, Qt::LeftButton);
+      testing::Release(300, 60);
+      testing::Click(form.sbtKrajDeploy);
+      testing::Click(form.sbtAttack);
+      EXPECT_TRUE(std::equal(before.begin(), before.end(), Battlefield.begin()));
+      EXPECT_EQ(GameStatus.CombatPhase, CombatPhaseCode::kDeploying);
+      EXPECT_EQ(BattleSetup.Turn, 1);
+      EXPECT_EQ(GameStatus.GameClock, clockBefore);
+      checked = true;
+    });
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(player_->announcements, 1);
+    EXPECT_FALSE(forms_.Visible(FormId::F_COMBAT));
+    if (answer == Answer::kDecline) {
+      EXPECT_EQ(GameStatus.GameClock, clockBefore) << "a declined contest is not fought";
+      EXPECT_TRUE(port_.messages.empty());
+    } else {
+      EXPECT_THAT(port_.messages, Contains(MessageTypeCode::kBrandRaised));
+    }
   }
 }
 
