@@ -206,9 +206,10 @@ void TF_COMBAT::BTkrajClick() {
   Close();
 }
 
-// Input that comes while a turn's animations let the screen repaint is dropped.
+// Input that comes while a turn's animations let the screen repaint, or
+// before the contest has been announced, is dropped.
 void TF_COMBAT::FormMouseDown(int x, int y) {
-  if (TurnInProgress() || contestOver_) return;
+  if (TurnInProgress() || contestOver_ || !announcementShown_) return;
   if (GameStatus.CombatPhase == CombatPhaseCode::kDeploying) {
     const std::uint16_t slot = StripHitTest(x, y);
     if (slot == 0) return;
@@ -300,6 +301,7 @@ void TF_COMBAT::sbtSCRdesnoClick() {
 }
 
 void TF_COMBAT::sbtKrajDeployClick() {
+  if (!announcementShown_) return;  // the player has not accepted the contest yet
   FF_PLAY_SOUND(kClickSound);
   SetDeployControlsVisible(false);
   {
@@ -315,7 +317,7 @@ void TF_COMBAT::sbtKrajDeployClick() {
 
 // The screen closes once the handler returns: a press that comes before it does plays no eleventh turn.
 void TF_COMBAT::sbtAttackClick() {
-  if (!contestOver_) PlayCombatTurn();
+  if (!contestOver_ && announcementShown_) PlayCombatTurn();
 }
 
 void TF_COMBAT::DrawBackgroundUnder(ScreenPoint at) {
