@@ -6,6 +6,7 @@
 #include "frontend/forms/screen_mode_form.h"
 #include "operations/forms/daily_report_form.h"
 #include "operations/forms/message_box_form.h"
+#include "operations/forms/world_map_form.h"
 #include "platform/ui/application.h"
 
 namespace vantor {
@@ -37,7 +38,7 @@ constexpr std::array<FormPlan, kFormCount> kFormPlans = {{
     {FormId::F_MENI,        0,   0, Make<TF_MENI>},     // main menu
     {FormId::F_SCEN,        0,   0, nullptr},           // mission and campaign choice
     {FormId::F_igrac,       0,   0, nullptr},           // character choice
-    {FormId::f_mapa,        0,   0, nullptr},           // world map
+    {FormId::f_mapa,        0,   0, Make<Tf_mapa>},     // world map
     {FormId::F_BUY,         0,   0, nullptr},           // market
     {FormId::F_UVOD,        0,   0, nullptr},           // intro slides, never shown
     {FormId::F2_SERVIS,     0,   0, nullptr},           // developer screen
@@ -130,14 +131,16 @@ void FormSet::SetTimerEnabled(FormId form, bool enabled) {
     case FormId::F0_KARA:
       static_cast<TF0_KARA&>(Get(form)).Timer1.SetEnabled(enabled);
       return;
+    case FormId::f_mapa:
+      static_cast<Tf_mapa&>(Get(form)).Timer1.SetEnabled(enabled);
+      return;
     default:
       return;  // a form without a timer
   }
 }
 
-// The world map is still to come: nothing to refresh.
-void FormSet::UpdateMapButtons() {}
-void FormSet::DrawMapStatusPanel() {}
+void FormSet::UpdateMapButtons() { static_cast<Tf_mapa&>(Get(FormId::f_mapa)).UpdateMapButtons(); }
+void FormSet::DrawMapStatusPanel() { static_cast<Tf_mapa&>(Get(FormId::f_mapa)).DrawStatusPanel(); }
 
 CombatView& FormSet::Combat() { return noCombatScreen_; }
 
