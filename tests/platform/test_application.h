@@ -1,18 +1,14 @@
 #pragma once
-// The one application object of a test program, made on first use (headless,
-// as the test main has set up), for tests that need Qt running.
+// The one application object of a test program (tests/support/test_application.cpp).
+// Every test that needs Qt running asks for it here; it is made on first use,
+// headless as the test main has set up, and ends after the last test, with
+// the game window, before the program's statics go: Qt frees its font caches
+// only in the application's destructor. No test makes or ends one of its own.
 
 #include <QApplication>
 
 namespace vantor::testing {
 
-inline QApplication& TestApplication() {
-  if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-  static int argc = 1;
-  static char name[] = "vantor-tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
-}
+QApplication& TestApplication();
 
 }  // namespace vantor::testing

@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "platform/sys/colour.h"
+#include "platform/test_application.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/control.h"
 #include "platform/ui/form.h"
@@ -26,12 +27,12 @@
 
 namespace vantor::testing {
 
-// A suite of screen tests: the application (when no other test made one)
-// and the game window live as long as the suite.
+// A suite of screen tests: the game window lives as long as the suite, the
+// application as long as the test program.
 class ScreenTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!QCoreApplication::instance()) ownApplication_ = new QApplication(argc_, argv_);
+    TestApplication();
     QWidget* window = platform::GameWindow::Get().Widget();
     window->show();
     // The keyboard goes to the active window only.
@@ -39,11 +40,7 @@ class ScreenTest : public ::testing::Test {
     for (int i = 0; i < 100 && !window->isActiveWindow(); ++i)
       QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   }
-  static void TearDownTestSuite() {
-    platform::GameWindow::Destroy();
-    delete ownApplication_;
-    ownApplication_ = nullptr;
-  }
+  static void TearDownTestSuite() { platform::GameWindow::Destroy(); }
   // A modal form nobody answers would wait for ever: after a while the
   // test fails and every modal loop ends.
   void SetUp() override {
@@ -62,10 +59,6 @@ class ScreenTest : public ::testing::Test {
   static constexpr int kPatienceMs = 10000;
 
  private:
-  static inline int argc_ = 1;
-  static inline char name_[] = "screen-tests";
-  static inline char* argv_[] = {name_, nullptr};
-  static inline QApplication* ownApplication_ = nullptr;
   QTimer watchdog_;
 };
 

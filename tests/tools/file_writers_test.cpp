@@ -7,7 +7,7 @@
 #include <array>
 
 #include "platform/temp_folder.h"
-#include "platform/ui/offscreen.h"
+#include "platform/test_application.h"
 #include "platform/ui/picture.h"
 
 namespace vantor::gamefolder {
@@ -40,7 +40,7 @@ TEST(FileWritersTest, BitmapsReadBackPixelForPixel) {
 }
 
 TEST(FileWritersTest, GifPagesKeepTheirPaletteColours) {
-  platform::OffscreenSession session;
+  testing::TestApplication();  // GIF pictures load through the desktop library
   TempFolder folder;
   const std::array<Colour, 3> palette = {Rgb(0, 0, 128), Rgb(255, 255, 0), Rgb(250, 250, 250)};
   Image image(7, 4, palette[0]);

@@ -15,8 +15,8 @@
 #include "core/content/world_tables.h"
 #include "core/state/game_state.h"
 #include "generated_folder.h"
+#include "platform/test_application.h"
 #include "platform/ui/image_list.h"
-#include "platform/ui/offscreen.h"
 #include "platform/ui/picture.h"
 
 namespace vantor {
@@ -32,14 +32,9 @@ using testing::ReadBytes;
 
 class GeneratedFolderTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { session_ = new platform::OffscreenSession(); }
-  static void TearDownTestSuite() {
-    delete session_;
-    session_ = nullptr;
-  }
-  static platform::OffscreenSession* session_;
+  // Pictures and image lists load with the desktop library running.
+  static void SetUpTestSuite() { testing::TestApplication(); }
 };
-platform::OffscreenSession* GeneratedFolderTest::session_ = nullptr;
 
 std::uint32_t Le(const std::vector<std::uint8_t>& b, std::size_t at, int bytes) {
   std::uint32_t v = 0;

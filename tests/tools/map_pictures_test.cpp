@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -24,6 +23,7 @@
 #include "core/state/game_state.h"
 #include "gamefolder/map_layout.h"
 #include "platform/temp_folder.h"
+#include "platform/test_application.h"
 #include "platform/ui/picture.h"
 
 namespace vantor::gamefolder {
@@ -81,10 +81,9 @@ Filled FillFrom(const Bitmap& picture, const std::vector<Point>& from) {
 
 class MapPicturesTest : public ::testing::Test {
  protected:
-  // Text needs the font database: the suite owns the application and ends it
-  // before the program's statics go.
+  // Text needs the font database, which needs an application.
   static void SetUpTestSuite() {
-    if (!QCoreApplication::instance()) app_ = new QApplication(argc_, argv_);
+    testing::TestApplication();
     FillSettings();
     FillCountries(0);
     folder_ = new testing::TempFolder;
@@ -97,8 +96,6 @@ class MapPicturesTest : public ::testing::Test {
     pictures_.clear();
     delete folder_;
     folder_ = nullptr;
-    delete app_;
-    app_ = nullptr;
   }
 
   static const Bitmap& Picture(std::uint8_t view) { return pictures_.at(view); }
@@ -143,10 +140,6 @@ class MapPicturesTest : public ::testing::Test {
   }
 
  private:
-  static inline int argc_ = 1;
-  static inline char name_[] = "tools_tests";
-  static inline char* argv_[] = {name_, nullptr};
-  static inline QApplication* app_ = nullptr;
   static inline testing::TempFolder* folder_ = nullptr;
   static inline std::map<std::uint8_t, Bitmap> pictures_;
 };

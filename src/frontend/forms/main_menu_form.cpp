@@ -11,6 +11,7 @@
 #include "frontend/menu/kind_pictures.h"
 #include "frontend/menu/screen_mode.h"
 #include "frontend/start/form_set.h"
+#include "frontend/start/program_start.h"
 #include "platform/sys/browser.h"
 #include "platform/sys/file_error.h"
 #include "platform/sys/game_path.h"
@@ -137,9 +138,11 @@ void TF_MENI::sbtScoreClick() {
 }
 
 void TF_MENI::sbtHelpClick() {
+  // An opener that starts but finds no browser is told as one that cannot start.
+  const auto tell = [](const std::string& problem) { platform::ShowMessage(problem); };
   const platform::StartResult opened =
-      platform::OpenInBrowser(platform::ResolveGamePath(GameFolder, game_files::kHelpPage.path));
-  if (!opened) platform::ShowMessage(opened.Error);
+      platform::OpenInBrowser(platform::ResolveGamePath(GameFolder, game_files::kHelpPage.path), tell);
+  if (!opened) tell(opened.Error);
 }
 
 void TF_MENI::sbtABOUTClick() {
@@ -150,12 +153,7 @@ void TF_MENI::sbtABOUTClick() {
 
 void TF_MENI::sbtEXITClick() {
   FF_PLAY_SOUND(kClickSound);
-  RestoreScreenMode();
-  // The shared pictures that hold the most go before the program ends.
-  BackBuffer = platform::Bitmap();
-  CardBitmap = platform::Bitmap();
-  PortraitBitmap = platform::Bitmap();
-  CardSaveBitmap = platform::Bitmap();
+  EndProgram();
   Close();
   platform::TerminateApplication();
 }

@@ -1,5 +1,7 @@
 #include "frontend/start/program_start.h"
 
+#include "core/draw/shared_pictures.h"
+#include "frontend/menu/screen_mode.h"
 #include "frontend/start/form_set.h"
 #include "platform/sys/plain_message.h"
 #include "platform/ui/application.h"
@@ -13,6 +15,14 @@ std::shared_ptr<void> StartScreens() {
   platform::SetMainForm(menu);
   menu.Show();
   return forms;
+}
+
+void EndProgram() {
+  RestoreScreenMode();
+  BackBuffer = platform::Bitmap();
+  CardBitmap = platform::Bitmap();
+  PortraitBitmap = platform::Bitmap();
+  CardSaveBitmap = platform::Bitmap();
 }
 
 std::shared_ptr<void> ReportIncompleteGameFolder(const std::vector<std::string>& problems) {

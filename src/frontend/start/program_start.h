@@ -15,6 +15,11 @@ inline constexpr const char* kApplicationTitle = "Vantor Krenn Edition";
 // them as the rules' screen port while it lives.
 std::shared_ptr<void> StartScreens();
 
+// The game's end, at Exit and when the session ends the program: the display
+// gets back the mode it had at start, and the shared pictures that hold the
+// most go.
+void EndProgram();
+
 // Without the shared pictures no screen can be drawn: says, under the game's
 // title, which files are missing, and ends the program before the first screen.
 std::shared_ptr<void> ReportIncompleteGameFolder(const std::vector<std::string>& problems);

@@ -150,11 +150,11 @@ void FillLines(MessageContent& m, std::int32_t type, std::int32_t p1, std::int32
       break;
     case MessageTypeCode::kAbout: {
       const VersionTextRecord& version = Settings.VersionText;
+      // The credits' memo lies over the fifth line: the notice keeps to the fourth.
       lb[0] = "Vantor";
       lb[1] = "Desktop edition";
       lb[2] = "Version: " + version.Version.str() + version.Separator + std::to_string(version.Build);
-      lb[3] = "All companies and persons in this game";
-      lb[4] = "are invented. Click to close.";
+      lb[3] = "All firms and persons are invented.";
       break;
     }
     case MessageTypeCode::kEnemyRetreated:

@@ -9,22 +9,25 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 extern char** environ;
 
 namespace vantor::platform {
 namespace {
 
-// Programs we started and have not yet seen end. They are collected at the
-// next start, so finished ones do not linger as zombies for the whole run.
-std::vector<pid_t> children;
+// Programs we started and have not yet seen end.
+struct Child {
+  pid_t pid = 0;
+  std::string program;
+  ProgramFailed onFailure;
+};
+std::vector<Child> children;
+ProgramWatch watch = nullptr;
 
-void CollectFinishedChildren() {
-  std::erase_if(children, [](pid_t pid) {
-    int status = 0;
-    const pid_t result = ::waitpid(pid, &status, WNOHANG);
-    return result == pid || (result < 0 && errno == ECHILD);
-  });
+std::string HowItEnded(const std::string& program, int status) {
+  if (WIFSIGNALED(status)) return program + " was ended by signal " + std::to_string(WTERMSIG(status));
+  return program + " ended with status " + std::to_string(WEXITSTATUS(status));
 }
 
 class SpawnAttributes {
@@ -55,8 +58,31 @@ class SpawnAttributes {
   bool ok_ = false;
 };
 
-StartResult SpawnProgram(const std::string& program, const std::vector<std::string>& arguments) {
-  CollectFinishedChildren();
+}  // namespace
+
+bool CollectEndedPrograms() {
+  // The failures are told once the list is settled: telling one may show a
+  // message, whose event loop may start or collect programs in turn.
+  std::vector<std::pair<ProgramFailed, std::string>> failures;
+  std::erase_if(children, [&](const Child& child) {
+    int status = 0;
+    const pid_t result = ::waitpid(child.pid, &status, WNOHANG);
+    if (result == 0 || (result < 0 && errno == EINTR)) return false;
+    const bool failed = result == child.pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    if (failed && child.onFailure) failures.emplace_back(child.onFailure, HowItEnded(child.program, status));
+    return true;  // ended, or no longer ours to wait for
+  });
+  for (const auto& [tell, problem] : failures) tell(problem);
+  return !children.empty();
+}
+
+void SetProgramWatch(ProgramWatch newWatch) { watch = newWatch; }
+
+namespace {
+
+StartResult SpawnProgram(const std::string& program, const std::vector<std::string>& arguments,
+                         ProgramFailed onFailure) {
+  CollectEndedPrograms();
   if (program.empty()) return {false, "Cannot start a program without a name"};
 
   std::vector<std::string> strings;
@@ -75,14 +101,15 @@ StartResult SpawnProgram(const std::string& program, const std::vector<std::stri
   // executable) as its result, before it returns.
   const int error = ::posix_spawnp(&pid, program.c_str(), nullptr, attributes.get(), argv.data(), environ);
   if (error != 0) return {false, "Cannot start " + program + " (" + std::strerror(error) + ")"};
-  children.push_back(pid);
+  children.push_back({pid, program, std::move(onFailure)});
+  if (watch) watch();
   return {true, {}};
 }
 
 class SystemStarter final : public ProgramStarter {
  public:
   StartResult Start(const std::string& program, const std::vector<std::string>& arguments) override {
-    return SpawnProgram(program, arguments);
+    return SpawnProgram(program, arguments, {});
   }
 };
 
@@ -91,8 +118,11 @@ ProgramStarter* starter = &systemStarter;
 
 }  // namespace
 
-StartResult StartProgram(const std::string& program, const std::vector<std::string>& arguments) {
-  return starter->Start(program, arguments);
+StartResult StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                         ProgramFailed onFailure) {
+  // A starter of the tests runs nothing, so nothing of it can fail later.
+  if (starter != &systemStarter) return starter->Start(program, arguments);
+  return SpawnProgram(program, arguments, std::move(onFailure));
 }
 
 void InstallProgramStarter(ProgramStarter* newStarter) { starter = newStarter ? newStarter : &systemStarter; }

@@ -1,36 +1,84 @@
 #include "platform/ui/application.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
+#include <optional>
 
 #include "platform/sys/dialogs.h"
 #include "platform/sys/display.h"
 #include "platform/sys/plain_message.h"
 #include "platform/ui/desktop_dialogs.h"
+#include "platform/ui/desktop_session.h"
 #include "platform/ui/desktop_sound.h"
 #include "platform/ui/display.h"
 #include "platform/ui/error_boundary.h"
 #include "platform/ui/game_window.h"
 #include "platform/ui/message_dialog.h"
+#include "platform/ui/program_watch.h"
+#include "platform/ui/session_end.h"
 
 namespace vantor::platform {
 namespace {
 
 std::string title = "Vantor";
 
+// The desktop shows the window a moment after it is asked to; waits no longer.
+constexpr int kExposureWaitMs = 2000;
+
+class ExposureWatch final : public QObject {
+ public:
+  ExposureWatch(QWindow& window, QEventLoop& loop) : window_(window), loop_(loop) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Expose && window_.isExposed()) loop_.quit();
+    return false;
+  }
+
+ private:
+  QWindow& window_;
+  QEventLoop& loop_;
+};
+
+// A busy wait shows only what reaches a window the desktop has put on the
+// screen, and the first one comes before the event loop runs (the
+// screen-mode notice): the window is shown and exposed before any screen.
+void ShowExposed(QWidget& widget) {
+  widget.show();
+  QWindow* window = widget.windowHandle();
+  if (!window || window->isExposed()) return;
+  QEventLoop loop;
+  ExposureWatch watch(*window, loop);
+  window->installEventFilter(&watch);
+  QTimer::singleShot(kExposureWaitMs, &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  window->removeEventFilter(&watch);
+}
+
 }  // namespace
 
-int RunApplication(int argc, char** argv, const StartUp& start) {
-  QApplication app(argc, argv);
+int RunApplication(int argc, char** argv, const StartUp& start, const Ending& ending) {
+  // The program makes its application; a test program has its own already.
+  std::optional<QApplication> app;
+  if (!QCoreApplication::instance()) {
+    if (!CheckDesktopSession()) return kNoDesktopExitCode;
+    ConnectToDesktop([&] { app.emplace(argc, argv); });
+  }
   QApplication::setApplicationName("Vantor");
   InstallDesktopSound();
+  InstallProgramWatch();
   GameWindow& window = GameWindow::Get();
+  SessionEnd sessionEnd;
   DesktopDialogs dialogs;
   DesktopDisplay display;
   SetPlainMessageSink(ShowPlainMessageInWindow);
   SetDialogProvider(&dialogs);
   SetDesktopDisplay(&display);
-  window.Widget()->show();
+  ShowExposed(*window.Widget());
 
   std::shared_ptr<void> screens;
   RunHandler([&] {
@@ -41,6 +89,10 @@ int RunApplication(int argc, char** argv, const StartUp& start) {
     window.SetMainLoopRunning(true);
     result = QApplication::exec();
     window.SetMainLoopRunning(false);
+  }
+  if (sessionEnd.Signal() != 0) {
+    RunHandler(ending);
+    result = 128 + sessionEnd.Signal();
   }
 
   screens.reset();

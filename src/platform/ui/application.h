@@ -17,11 +17,15 @@ inline constexpr int kScreenHeight = 600;
 // Creates the screens and shows the first one; what it answers (the screens'
 // owner) lives until the event loop has ended and goes before the window.
 using StartUp = std::function<std::shared_ptr<void>()>;
+// The program's own ending, as its Exit runs it.
+using Ending = std::function<void()>;
 
 // Opens the game window, installs the desktop's dialogs, display and the
 // busy-wait presenter, runs `start` and then the event loop until the program
-// ends.
-int RunApplication(int argc, char** argv, const StartUp& start = {});
+// ends. When the session ends it (SIGTERM, SIGHUP, SIGINT), every event loop
+// ends first, then `ending` runs while the screens still exist, and the answer
+// is 128 plus the signal's number, as a shell reports a program ended by it.
+int RunApplication(int argc, char** argv, const StartUp& start = {}, const Ending& ending = {});
 
 // Lets the pending window messages run: queued clicks, paints and timer ticks.
 void ProcessMessages();

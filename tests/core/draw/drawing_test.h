@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <string>
 
 #include "core/content/game_files.h"
 #include "core/draw/catalogue_picture.h"
 #include "core/draw/shown_once.h"
 #include "core/started_world.h"
+#include "platform/test_application.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/picture.h"
 #include "support/generated_game_folder.h"
@@ -19,15 +19,8 @@ namespace vantor::testing {
 
 class DrawingTest : public StartedWorld {
  protected:
-  // Text needs the font database, which needs an application; the suite ends
-  // it before the program's statics go, so Qt frees its font caches.
-  static void SetUpTestSuite() {
-    if (!QCoreApplication::instance()) app_ = new QApplication(argc_, argv_);
-  }
-  static void TearDownTestSuite() {
-    delete app_;
-    app_ = nullptr;
-  }
+  // Text needs the font database, which needs an application.
+  static void SetUpTestSuite() { TestApplication(); }
   void SetUp() override {
     StartedWorld::SetUp();
     ForgetShownMessages();
@@ -71,12 +64,6 @@ class DrawingTest : public StartedWorld {
     }
     return count;
   }
-
- private:
-  static inline int argc_ = 1;
-  static inline char name_[] = "core_tests";
-  static inline char* argv_[] = {name_, nullptr};
-  static inline QApplication* app_ = nullptr;
 };
 
 }  // namespace vantor::testing

@@ -5,6 +5,7 @@
 #include "frontend/forms/main_menu_form.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QImage>
 #include <filesystem>
@@ -22,9 +23,12 @@
 #include "frontend/start/form_set.h"
 #include "frontend/start/program_start.h"
 #include "operations/forms/message_box_form.h"
+#include "platform/sys/browser.h"
 #include "platform/temp_folder.h"
 #include "platform/ui/application.h"
 #include "platform/ui/bitmap.h"
+#include "platform/ui/program_watch.h"
+#include "support/child_processes.h"
 #include "support/dialog_script.h"
 #include "support/fake_screens.h"
 #include "support/fake_time.h"
@@ -332,6 +336,24 @@ TEST_F(MainMenuTest, HelpOpensTheHelpPageInTheBrowser) {
   EXPECT_EQ(fakes.runs[0].program, "xdg-open");
   EXPECT_EQ(fakes.runs[0].arguments, (std::vector<std::string>{folder.str() + "/help/help.htm"}));
   EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(MainMenuTest, HelpWithAnOpenerThatFindsNoBrowserSaysSoAndLeavesNoZombie) {
+  platform::InstallProgramStarter(nullptr);  // the opener really runs
+  platform::InstallProgramWatch();           // as the program does at start
+  const std::string page = folder.Write("help/help.htm", "<html></html>");
+  const std::string opener = folder.Write("xdg-open", "#!/bin/sh\nexit 1\n");
+  ::chmod(opener.c_str(), 0755);
+  platform::SetBrowserProgram(opener);
+  Start();
+
+  Click(Menu().sbtHelp);
+  platform::SetBrowserProgram("");
+
+  ASSERT_TRUE(testing::RunUntil([&] { return !messages.messages().empty() && testing::ChildProcesses().empty(); }));
+  EXPECT_EQ(messages.messages(),
+            std::vector<std::string>{"Cannot open the page " + page + " (" + opener + " ended with status 1)"});
+  EXPECT_TRUE(Menu().Active());
 }
 
 TEST_F(MainMenuTest, HelpWithoutItsPageOrABrowserSaysSo) {

@@ -169,8 +169,8 @@ TEST_F(MessageTextsTest, ABrandedContinentReachesTheGoalOnlyWhenEveryContinentOf
 
 TEST_F(MessageTextsTest, TheAboutBoxShowsTheVersionAndTheCredits) {
   const MessageContent about = ComposeMessage(100, 0, 0);
-  EXPECT_EQ(about.lines[0], "Vantor");
-  EXPECT_EQ(about.lines[2], "Version: 1.05.0.1");
+  EXPECT_EQ(about.lines,
+            (Lines{"Vantor", "Desktop edition", "Version: 1.05.0.1", "All firms and persons are invented.", ""}));
   EXPECT_EQ(about.buttons, Set::OkOnly);
   EXPECT_TRUE(about.credits);
 }

@@ -7,15 +7,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/content/catalogue.h"
 #include "core/content/game_files.h"
+#include "core/content/world_tables.h"
 #include "core/ports/message_request.h"
 #include "core/state/game_state.h"
 #include "core/state/life_cycle.h"
 #include "operations/dialogs/message_texts.h"
 #include "platform/sys/sound.h"
+#include "platform/ui/bitmap.h"
 #include "platform/ui/picture.h"
 #include "support/fake_screens.h"
 #include "support/generated_game_folder.h"
@@ -164,6 +167,72 @@ TEST_F(MessageBoxTest, OnlyTheAboutBoxShowsTheCredits) {
     Click(box_, 10, 150);
   });
   EXPECT_FALSE(otherMemo);
+}
+
+// Whatever a message names (the longest catalogue row, country, mission and
+// sum there are), every line it shows fits its label and no visible memo
+// lies over it.
+TEST_F(MessageBoxTest, EveryShownLineFitsItsLabelAndNoMemoCoversIt) {
+  std::int32_t row = 1, country = 1, mission = MissionTableType::kFirst;
+  for (int r = 1; r <= CatalogueTable::kLast; ++r) {
+    if (RO[r].id != 0 && RO[r].Name.str().size() > RO[row].Name.str().size()) row = r;
+  }
+  for (int c = 1; c <= GameStatus.CountryCount; ++c) {
+    if (CountryShownName(static_cast<std::uint8_t>(c)).size() >
+        CountryShownName(static_cast<std::uint8_t>(country)).size())
+      country = c;
+  }
+  for (int m = MissionTableType::kFirst; m <= MissionTableType::kLast; ++m) {
+    if (MissionTable[m].Name.str().size() > MissionTable[mission].Name.str().size()) mission = m;
+  }
+  const std::int32_t types[] = {MessageTypeCode::kSellOrDismiss,
+                                MessageTypeCode::kNoCargoSpaceLeft,
+                                MessageTypeCode::kOnlyCargoJet,
+                                MessageTypeCode::kStaffInCity,
+                                MessageTypeCode::kContinentBranded,
+                                MessageTypeCode::kOscarWon,
+                                MessageTypeCode::kRecover,
+                                MessageTypeCode::kBrandRaised,
+                                MessageTypeCode::kObjectsFull,
+                                MessageTypeCode::kStaffFull,
+                                MessageTypeCode::kNotEnoughMoney,
+                                MessageTypeCode::kObjectFirst,
+                                MessageTypeCode::kNoJetInCity,
+                                MessageTypeCode::kSalesReachProduction,
+                                MessageTypeCode::kSalesWouldPassProduction,
+                                MessageTypeCode::kOscarAlreadyWon,
+                                MessageTypeCode::kShowAlreadyWon,
+                                MessageTypeCode::kCampaignAlreadyWon,
+                                MessageTypeCode::kAbout,
+                                MessageTypeCode::kEnemyRetreated,
+                                MessageTypeCode::kEnemyLeftCity,
+                                MessageTypeCode::kLastTurnOver,
+                                MessageTypeCode::kOutOfBusiness,
+                                MessageTypeCode::kObjectLost,
+                                MessageTypeCode::kNextCampaignLevel,
+                                MessageTypeCode::kCampaignEnd};
+  const std::pair<std::int32_t, std::int32_t> parameters[] = {
+      {row, -2'000'000'000}, {country, country}, {mission, 0}, {-2'000'000'000, 2'000'000'000}};
+  platform::Bitmap scratch(10, 10);
+  platform::Canvas& canvas = scratch.Canvas();
+  for (const std::int32_t type : types) {
+    for (const auto& [p1, p2] : parameters) {
+      Ask(type, p1, p2, [&] {
+        const platform::Memo& memo = box_.Memo1;
+        const QRect memoBox(memo.Left(), memo.Top(), memo.Width(), memo.Height());
+        for (const platform::Label* line : {&box_.LB1, &box_.LB2, &box_.LB3, &box_.LB4, &box_.LB5, &box_.LB6}) {
+          if (line->Caption().empty() || !line->Visible()) continue;
+          canvas.font = line->Font();
+          EXPECT_LE(canvas.TextWidth(line->Caption()), line->Width())
+              << "type " << type << " (" << p1 << ", " << p2 << "): \"" << line->Caption() << "\"";
+          const QRect lineBox(line->Left(), line->Top(), line->Width(), line->Height());
+          EXPECT_FALSE(memo.Visible() && memoBox.intersects(lineBox))
+              << "type " << type << ": the memo covers \"" << line->Caption() << "\"";
+        }
+        box_.Close();
+      });
+    }
+  }
 }
 
 TEST_F(MessageBoxTest, ItIsPaintedFromItsBackgroundWithAShadowAlongTheRightAndBottom) {

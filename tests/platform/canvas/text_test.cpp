@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QFontInfo>
 
 #include "canvas_support.h"
+#include "platform/test_application.h"
 #include "platform/ui/fonts.h"
 
 namespace vantor::platform {
@@ -18,25 +18,10 @@ using testing::RectPixels;
 
 constexpr Colour kPaper = Rgb(10, 20, 30);
 
-// Text needs the font database, which needs an application. The suite owns
-// one and ends it before the program's statics go: Qt frees its font caches
-// only in the application's destructor, and a function-static application
-// ends too late for that once Qt Multimedia is linked in.
+// Text needs the font database, which needs an application.
 class TextTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (!QCoreApplication::instance()) app_ = new QApplication(argc_, argv_);
-  }
-  static void TearDownTestSuite() {
-    delete app_;
-    app_ = nullptr;
-  }
-
- private:
-  static inline int argc_ = 1;
-  static inline char name_[] = "platform_tests";
-  static inline char* argv_[] = {name_, nullptr};
-  static inline QApplication* app_ = nullptr;
+  static void SetUpTestSuite() { vantor::testing::TestApplication(); }
 };
 
 TEST_F(TextTest, ClearBrushChangesOnlyGlyphPixelsToExactlyTheFontColour) {

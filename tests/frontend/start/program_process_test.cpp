@@ -1,0 +1,152 @@
+// The built program, run as the player runs it: in a process of its own,
+// with the environment a session gives it, and ended by the session.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/content/game_files.h"
+#include "platform/sys/game_path.h"
+#include "platform/temp_folder.h"
+#include "support/child_program.h"
+#include "support/generated_game_folder.h"
+
+#ifndef VANTOR_PROGRAM
+#error "VANTOR_PROGRAM names the built game"
+#endif
+
+namespace vantor {
+namespace {
+
+using testing::ChildProgram;
+using testing::Launch;
+using Environment = std::map<std::string, std::optional<std::string>>;
+
+constexpr const char* kNeedsDesktop = "Vantor needs a graphical desktop session (X11 or Wayland): ";
+
+// Over ssh or on a text console: one line that says what is missing, and
+// status 1, whether no desktop is named or the one named cannot be reached.
+TEST(ProgramProcess, WithoutADesktopItSaysSoInOneLineAndEndsWithStatusOne) {
+  testing::TempFolder folder;
+  const std::optional<std::string> unset;
+  const std::pair<const char*, Environment> cases[] = {
+      {"nothing named", {{"DISPLAY", unset}, {"WAYLAND_DISPLAY", unset}, {"QT_QPA_PLATFORM", unset}}},
+      {"empty names", {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}}},
+      {"an X display nobody serves",
+       {{"DISPLAY", folder.str() + "/no-server:0"}, {"WAYLAND_DISPLAY", unset}, {"QT_QPA_PLATFORM", unset}}},
+  };
+  for (const auto& [name, environment] : cases) {
+    SCOPED_TRACE(name);
+    ChildProgram game({VANTOR_PROGRAM, {}, environment, folder.str(), folder.str() + "/stderr.txt"});
+    ASSERT_TRUE(game.Started());
+    const std::optional<int> status = game.WaitForEnd(30000);
+    ASSERT_TRUE(status.has_value()) << "still running";
+    EXPECT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
+    EXPECT_EQ(WEXITSTATUS(*status), 1);
+    const std::string said = game.Errors();
+    EXPECT_EQ(said.rfind(kNeedsDesktop, 0), 0u) << said;
+    EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
+  }
+}
+
+// A copy of the generated game folder whose screen-mode script only writes
+// down its arguments, one run a line, on a headless display of 1024 x 768.
+class GameFolderCopy {
+ public:
+  GameFolderCopy() {
+    std::filesystem::copy(testing::GeneratedGameFolder(), folder.path(), std::filesystem::copy_options::recursive);
+    const std::string copy = platform::ResolveGamePath(folder.str(), game_files::kScreenModeScript.path);
+    std::ofstream(copy, std::ios::trunc) << "#!/bin/sh\nprintf '%s\\n' \"$*\" >> \"" << Runs() << "\"\n";
+    ::chmod(copy.c_str(), 0755);
+    folder.Write("screens.json", R"({"screens": [{"name": "big", "x": 0, "y": 0, "width": 1024, "height": 768,)"
+                                 R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+  }
+
+  std::string Runs() const { return folder.str() + "/runs.txt"; }
+  std::vector<std::string> ScriptRuns() const {
+    std::ifstream in(Runs());
+    std::vector<std::string> runs;
+    for (std::string line; std::getline(in, line);) runs.push_back(line);
+    return runs;
+  }
+  Launch Game() const {
+    return {VANTOR_PROGRAM,
+            {},
+            {{"QT_QPA_PLATFORM", "offscreen:configfile=" + folder.str() + "/screens.json"}},
+            folder.str(),
+            folder.str() + "/stderr.txt"};
+  }
+
+  testing::TempFolder folder;
+};
+
+bool WaitFor(const std::function<bool()>& done, int timeoutMs) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+// A logout, a kill or a Ctrl+C, while the screen-mode check waits or once the
+// menu is up: the display gets its old mode back, and the game ends by
+// itself, with 128 plus the signal as its status.
+TEST(ProgramProcess, EndedByTheSessionItPutsBackTheDisplayModeAndEndsInOrder) {
+  struct Case {
+    int signal;
+    int afterSwitchMs;  // from the switch to 800 x 600
+  };
+  const Case cases[] = {{SIGHUP, 0}, {SIGINT, 0}, {SIGTERM, 6000}};
+  std::vector<std::unique_ptr<GameFolderCopy>> folders;
+  std::vector<std::unique_ptr<ChildProgram>> games;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    folders.push_back(std::make_unique<GameFolderCopy>());
+    games.push_back(std::make_unique<ChildProgram>(folders[i]->Game()));
+    ASSERT_TRUE(games[i]->Started());
+  }
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE("signal " + std::to_string(cases[i].signal));
+    ASSERT_TRUE(WaitFor([&] { return !folders[i]->ScriptRuns().empty(); }, 30000)) << games[i]->Errors();
+  }
+  const auto switched = std::chrono::steady_clock::now();
+  std::vector<bool> sent(std::size(cases), false);
+  while (std::find(sent.begin(), sent.end(), false) != sent.end()) {
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+      if (sent[i] || std::chrono::steady_clock::now() < switched + std::chrono::milliseconds(cases[i].afterSwitchMs))
+        continue;
+      games[i]->Signal(cases[i].signal);
+      sent[i] = true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE("signal " + std::to_string(cases[i].signal));
+    const std::optional<int> status = games[i]->WaitForEnd(30000);
+    ASSERT_TRUE(status.has_value()) << "still running";
+    ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status) << "\n" << games[i]->Errors();
+    EXPECT_EQ(WEXITSTATUS(*status), 128 + cases[i].signal);
+    const std::vector<std::string> runs = folders[i]->ScriptRuns();
+    ASSERT_EQ(runs.size(), 2u) << games[i]->Errors();
+    const std::string depth = runs[0].substr(runs[0].rfind(' ') + 1);
+    EXPECT_EQ(runs[0], "/w800 /h600 " + depth);
+    EXPECT_EQ(runs[1], "/w1024 /h768 " + depth);
+  }
+}
+
+}  // namespace
+}  // namespace vantor
