@@ -85,7 +85,10 @@ class FakeScreens final : public ScreenPort, public platform::DisplaySource, pub
   bool Visible(FormId form) override { return visible[form]; }
   int Tag(FormId form) override { return tags[form]; }
   void SetTag(FormId form, int tag) override { tags[form] = tag; }
-  void ProcessMessages() override { ++processed; }
+  void ProcessMessages() override {
+    ++processed;
+    if (onProcessMessages) onProcessMessages();
+  }
   void Repaint(FormId form) override { Record("repaint", form); }
   void SetTimerEnabled(FormId form, bool enabled) override {
     Record(enabled ? "timer on" : "timer off", form);
@@ -127,6 +130,7 @@ class FakeScreens final : public ScreenPort, public platform::DisplaySource, pub
   std::map<FormId, bool> visible;
   std::map<FormId, bool> timers;
   int processed = 0;
+  std::function<void()> onProcessMessages;  // looks on as the pending messages run
   std::vector<Message> messages;
   FakeCombatView combat;
 

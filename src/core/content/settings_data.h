@@ -6,3 +6,10 @@ namespace vantor {
 void FillSettings();
 
 }  // namespace vantor
+
+namespace vantor {
+
+// The address that receives the players' score tables by mail.
+inline constexpr const char* ScoreMailRecipient = "scores@vantor-game.example";
+
+}  // namespace vantor

@@ -23,6 +23,7 @@ ClickStripTable ClickStrips = kInitialClickStrips;
 Table<ShortString<27>, 1, 5> GoalObjectNames;
 
 std::uint8_t MapClosingFlag = 0;
+std::uint8_t MapInputOn = 1;
 std::string GameFolder;
 
 }  // namespace vantor

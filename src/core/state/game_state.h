@@ -47,6 +47,7 @@ extern ClickStripTable ClickStrips;  // not saved; each strip keeps its last reg
 extern Table<ShortString<27>, 1, 5> GoalObjectNames;  // the objects of the "establish" goal; nothing fills them
 
 extern std::uint8_t MapClosingFlag;  // 1 while the program, not the player, closes the world map
+extern std::uint8_t MapInputOn;      // the map acts on clicks only while 1; 0 during a flight
 extern std::string GameFolder;       // every file path begins with it
 
 // The templates the resets copy.

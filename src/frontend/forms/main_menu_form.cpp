@@ -10,6 +10,7 @@
 #include "core/state/game_state.h"
 #include "frontend/menu/kind_pictures.h"
 #include "frontend/menu/screen_mode.h"
+#include "frontend/scores/score_table.h"
 #include "frontend/start/form_set.h"
 #include "frontend/start/program_start.h"
 #include "platform/sys/browser.h"
@@ -160,7 +161,7 @@ void TF_MENI::sbtEXITClick() {
 
 void TF_MENI::BTNAPRAVIZAPISClick() {
   FF_PLAY_SOUND(kClickSound);
-  // The default name file and the empty score tables come with their screens.
+  CreateEmptyScoreTables();
 }
 
 }  // namespace vantor

@@ -2,10 +2,16 @@
 
 #include <type_traits>
 
+#include "frontend/forms/campaign_form.h"
 #include "frontend/forms/main_menu_form.h"
+#include "frontend/forms/mission_end_form.h"
+#include "frontend/forms/score_tables_form.h"
 #include "frontend/forms/screen_mode_form.h"
+#include "frontend/forms/submit_form.h"
 #include "operations/forms/daily_report_form.h"
+#include "operations/forms/flight_form.h"
 #include "operations/forms/message_box_form.h"
+#include "operations/forms/route_form.h"
 #include "operations/forms/world_map_form.h"
 #include "platform/ui/application.h"
 
@@ -47,9 +53,9 @@ constexpr std::array<FormPlan, kFormCount> kFormPlans = {{
     {FormId::F_BAZA,        0,   0, nullptr},           // base screen
     {FormId::F_kupisebi,  292, 237, nullptr},           // hidden buy dialog
     {FormId::F_NEWS,        0,   0, nullptr},           // news form
-    {FormId::F_PUT,       269, 288, nullptr},           // travel route
+    {FormId::F_PUT,       269, 288, Make<TF_PUT>},      // travel route
     {FormId::F_DOLAR,     450, 155, nullptr},           // developer pop-up
-    {FormId::F_LET,       451, 285, nullptr},           // flight animation
+    {FormId::F_LET,       451, 285, Make<TF_LET>},      // flight animation
     {FormId::F_SPY,         0,   0, nullptr},           // developer screen
     {FormId::F_poruka,    356, 240, nullptr},           // combat announcement and in-game menu
     {FormId::F0_KARA,       0,   0, Make<TF0_KARA>},    // screen-mode check
@@ -59,16 +65,16 @@ constexpr std::array<FormPlan, kFormCount> kFormPlans = {{
     {FormId::F_Baza3,       0,   0, nullptr},           // company objects overview
     {FormId::F_ALL,       800, 522, nullptr},           // developer catalogue browser
     {FormId::F_noviDan,   515, 380, Make<TF_noviDan>},  // daily report
-    {FormId::F_pobeda,      0,   0, nullptr},           // end of mission
-    {FormId::F_SKOR,        0,   0, nullptr},           // score tables
+    {FormId::F_pobeda,      0,   0, Make<TF_pobeda>},   // end of mission
+    {FormId::F_SKOR,        0,   0, Make<TF_SKOR>},     // score tables
     {FormId::F_QHELP,     705, 495, nullptr},           // quick help
-    {FormId::FSUBMIT,       0,   0, nullptr},           // score submission
+    {FormId::FSUBMIT,       0,   0, Make<TFSUBMIT>},    // score submission
     {FormId::F_misija,      0,   0, nullptr},           // mission briefing
     {FormId::F_tut,       339, 236, nullptr},           // tutorial prompts
     {FormId::Form1,         0,   0, nullptr},           // empty form, never shown
     {FormId::F_PICK,      360, 238, nullptr},           // owned item dialog
     {FormId::f_splash,      0,   0, nullptr},           // splash, never shown
-    {FormId::f_kamp,      700, 500, nullptr},           // campaign progress
+    {FormId::f_kamp,      700, 500, Make<Tf_kamp>},     // campaign progress
 }};
 // clang-format on
 

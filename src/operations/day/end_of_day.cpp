@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kClosedByProgram = 100;  // the market closes without showing the map again
 
+bool endedMission = false;
+
 bool MissionDecided() { return GameStatus.MissionResult == 1 || GameStatus.MissionResult == -1; }
 
 // At most one of the company's objects is attacked by the competition a day.
@@ -54,7 +56,10 @@ void EndMission(std::uint8_t from) {
 
 }  // namespace
 
+bool EndOfDayEndedMission() { return endedMission; }
+
 std::int32_t FF_END_OF_DAY(std::uint8_t fromMap) {
+  endedMission = false;
   const CompetitorAction action = FF_PICK_COMPETITOR_ACTION();
   MessageRequestRecord& report = GameStatus.MessageRequest;
   report.MessageType = action.Country > 0 ? action.Country : 0;
@@ -74,7 +79,10 @@ std::int32_t FF_END_OF_DAY(std::uint8_t fromMap) {
   const std::int32_t result = fromMap == EndOfDayFrom::kMap ? kRedrawMap : 0;
   FF_CHECK_MISSION(0, 0);
   if (!MissionDecided()) NightAttacks();
-  if (MissionDecided()) EndMission(fromMap);
+  if (MissionDecided()) {
+    endedMission = true;
+    EndMission(fromMap);
+  }
   return result;
 }
 

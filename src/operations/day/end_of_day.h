@@ -19,4 +19,9 @@ inline constexpr std::uint8_t kMarket = 2;
 std::int32_t FF_END_OF_DAY(std::uint8_t fromMap);
 inline constexpr std::int32_t kRedrawMap = 100;
 
+// Whether the last FF_END_OF_DAY handed over to the end of the mission:
+// the game it ended may have been reset while that screen was up, so the
+// caller's own MissionResult no longer tells.
+bool EndOfDayEndedMission();
+
 }  // namespace vantor

@@ -6,8 +6,6 @@
 
 namespace vantor {
 
-std::uint8_t MapInputOn = 0;
-
 namespace {
 
 constexpr bool kWorld = true;

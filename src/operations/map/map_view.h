@@ -12,10 +12,6 @@ namespace vantor {
 
 inline constexpr std::uint8_t kWorldView = 10;
 
-// Presses on the map are acted on only while it is 1: activation sets it,
-// travel holds it at 0 during the flight.
-extern std::uint8_t MapInputOn;
-
 // The continent views 1..7 and the world view 10 stand as they are; any
 // other number (0 before the first showing, or from a damaged file) is the world.
 std::uint8_t NormalMapView(std::uint8_t view);

@@ -190,7 +190,7 @@ TEST_F(MainMenuTest, TheButtonsLieWhereTheMenuPutsThem) {
 
 TEST_F(MainMenuTest, ButtonsOfScreensStillToComeLeaveTheMenuAsItWas) {
   Start();
-  for (platform::SpeedButton* button : {&Menu().sbtCampaign, &Menu().sbtNEW, &Menu().sbtLOAD, &Menu().sbtScore}) {
+  for (platform::SpeedButton* button : {&Menu().sbtCampaign, &Menu().sbtNEW, &Menu().sbtLOAD}) {
     Click(*button);
     testing::Settle();
     EXPECT_TRUE(Menu().Visible());

@@ -12,5 +12,6 @@ inline constexpr Colour kCardBand = Rgb(0, 111, 0);        // the lower band of 
 inline constexpr Colour kOpponentPanel = Rgb(217, 0, 0);   // the info card of an opponent's unit
 inline constexpr Colour kReportBand = Rgb(235, 235, 235);  // the daily report's objective band
 inline constexpr Colour kDrawDeadline = Rgb(221, 111, 0);  // the box of the deadline for a draw
+inline constexpr Colour kMenu = Rgb(240, 240, 240);        // the desktop's menus: the score tables' list
 
 }  // namespace vantor::palette
