@@ -141,8 +141,8 @@ TEST_F(BattlefieldWorld, SwappedUnitsExchangeEverythingWithFourSlides) {
   EXPECT_EQ(Battlefield[1][0][1].UnitId, 950);
   EXPECT_EQ(Battlefield[1][0][1].Strength, 5);
   ASSERT_EQ(view_.Count("move"), 4);
-  EXPECT_EQ(view_.calls[0].to, (ScreenPoint{278 - 74, 31}));  // beside b, on a's side
-  EXPECT_EQ(view_.calls[1].to, (ScreenPoint{278, 31 + 74}));  // b steps down
+  EXPECT_EQ(view_.calls[0].to, (ScreenPoint{278 - 74, 31}));   // beside b, on a's side
+  EXPECT_EQ(view_.calls[1].to, (ScreenPoint{278, 31 + 104}));  // b steps down one card height
 }
 
 TEST_F(BattlefieldWorld, AUnitWonOverJoinsTheCompanyWithItsFieldValues) {

@@ -9,6 +9,7 @@
 #include "core/started_world.h"
 #include "core/state/game_state.h"
 #include "frontend/campaign/campaign_screen.h"
+#include "frontend/character/character_choice.h"
 #include "frontend/results/mission_end_chain.h"
 #include "support/fake_screens.h"
 #include "support/message_recorder.h"
@@ -183,6 +184,9 @@ TEST_F(Campaigns, AWonLevelStartsTheNextOneAfterTheMessageAndTheCampaignScreen) 
   Play(2, 7);
   const std::uint8_t row = CampaignRowOf(2);
   GameStatus.CampaignProgress.CampaignScore = 100;
+  const std::uint16_t character = BuildCharacterList()[1];
+  ASSERT_NE(character, 0);
+  GameStatus.CampaignProgress.ChosenCharacter = character;
   GameStatus.MissionResult = 1;
   GameStatus.MissionScore = 250;
   CloseMissionEnd(0);
@@ -204,6 +208,8 @@ TEST_F(Campaigns, AWonLevelStartsTheNextOneAfterTheMessageAndTheCampaignScreen) 
   EXPECT_EQ(GameStatus.MissionResult, 0);
   EXPECT_EQ(GameStatus.MissionName, MissionTable[next].Name);
   EXPECT_EQ(MapClosingFlag, 0);
+  // ... with the character chosen at its start.
+  EXPECT_EQ(MoPR[0].CatalogueId, character);
 }
 
 TEST_F(Campaigns, TheLastLevelEndsTheCampaignWithItsTotalInTheScoreTable) {

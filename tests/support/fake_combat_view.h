@@ -22,7 +22,7 @@ class FakeCombatView final : public CombatView {
     UnitCard card{};
     ScreenPoint from{};
     ScreenPoint to{};
-    int a = 0;  // sound id, field number, colour, step, effect row, side or turn
+    int a = 0;  // sound id, field number, colour, step, effect row, side, turn or shown
     int b = 0;  // leaving field or frame time
   };
 
@@ -54,6 +54,7 @@ class FakeCombatView final : public CombatView {
     Record({.what = "repaint"});
     if (onRepaint) onRepaint();
   }
+  void SetDeployControlsVisible(bool visible) override { Record({.what = "deploy controls", .a = visible ? 1 : 0}); }
   void CloseScreen() override {
     Record({.what = "close"});
     ++closes;

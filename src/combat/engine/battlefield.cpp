@@ -143,9 +143,10 @@ void SwapFieldUnits(FieldRef a, FieldRef b) {
   const UnitCard secondCard = CardOf(second);
   const ScreenPoint atA = PositionOf(first);
   const ScreenPoint atB = PositionOf(second);
-  // a's card waits beside b, on a's side; b's card steps down out of the way.
+  // a's card waits beside b, on a's side; b's card steps down out of the way,
+  // a whole card with its name band, so a's names are left alone when b goes.
   const ScreenPoint besideB{std::max(0, atB.x + (atA.x < atB.x ? -CardSize : CardSize)), atB.y};
-  const ScreenPoint belowB{atB.x, atB.y + CardSize};
+  const ScreenPoint belowB{atB.x, atB.y + CardSize + CardTextHeight};
   Screens().Combat().MoveCard(firstCard, atA, besideB, kStep, first.FieldNumber);
   Screens().Combat().MoveCard(secondCard, atB, belowB, kStep, second.FieldNumber);
   Screens().Combat().MoveCard(firstCard, besideB, atB, kStep, 0);

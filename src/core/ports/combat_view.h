@@ -62,6 +62,9 @@ class CombatView {
   virtual void ShowTurn(std::uint8_t turn) = 0;
   // Lets the screen repaint; input that arrives meanwhile is dropped.
   virtual void Repaint() = 0;
+  // The deploy strip's controls and hints, and the opposite for "FIGHT":
+  // hidden when the player fights without a unit to deploy.
+  virtual void SetDeployControlsVisible(bool visible) = 0;
 
   // Closes the combat screen; the close takes effect once the handler returns.
   virtual void CloseScreen() = 0;
@@ -83,6 +86,7 @@ class SilentCombatView : public CombatView {
   void DrawDayHour() override {}
   void ShowTurn(std::uint8_t) override {}
   void Repaint() override {}
+  void SetDeployControlsVisible(bool) override {}
   void CloseScreen() override {}
 };
 

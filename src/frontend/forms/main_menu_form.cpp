@@ -1,5 +1,6 @@
 #include "frontend/forms/main_menu_form.h"
 
+#include <optional>
 #include <string>
 
 #include "core/content/game_files.h"
@@ -8,6 +9,7 @@
 #include "core/draw/voices.h"
 #include "core/ports/message_request.h"
 #include "core/state/game_state.h"
+#include "frontend/character/name_file.h"
 #include "frontend/menu/kind_pictures.h"
 #include "frontend/menu/screen_mode.h"
 #include "frontend/scores/score_table.h"
@@ -161,6 +163,7 @@ void TF_MENI::sbtEXITClick() {
 
 void TF_MENI::BTNAPRAVIZAPISClick() {
   FF_PLAY_SOUND(kClickSound);
+  if (const std::optional<std::string> error = WriteDefaultNameFile()) platform::ShowMessage(*error);
   CreateEmptyScoreTables();
 }
 

@@ -8,6 +8,7 @@
 #include "core/rules/mission_start.h"
 #include "core/state/game_state.h"
 #include "core/state/life_cycle.h"
+#include "frontend/character/character_choice.h"
 #include "frontend/menu/reset_game.h"
 #include "frontend/results/mission_score.h"
 
@@ -39,6 +40,8 @@ void StartNextLevel() {
     ReturnToMainMenu();
     return;
   }
+  // The player goes on as the character chosen at the campaign's start.
+  ApplyCharacter(campaign.ChosenCharacter);
   Screens().ShowModal(FormId::F_misija);
   MapClosingFlag = 0;
   Screens().Show(FormId::f_mapa);

@@ -2,8 +2,13 @@
 
 #include <type_traits>
 
+#include "combat/forms/announcement_form.h"
+#include "combat/forms/combat_form.h"
+#include "frontend/forms/briefing_form.h"
 #include "frontend/forms/campaign_form.h"
+#include "frontend/forms/character_form.h"
 #include "frontend/forms/main_menu_form.h"
+#include "frontend/forms/mission_choice_form.h"
 #include "frontend/forms/mission_end_form.h"
 #include "frontend/forms/score_tables_form.h"
 #include "frontend/forms/screen_mode_form.h"
@@ -42,14 +47,14 @@ struct FormPlan {
 // clang-format off
 constexpr std::array<FormPlan, kFormCount> kFormPlans = {{
     {FormId::F_MENI,        0,   0, Make<TF_MENI>},     // main menu
-    {FormId::F_SCEN,        0,   0, nullptr},           // mission and campaign choice
-    {FormId::F_igrac,       0,   0, nullptr},           // character choice
+    {FormId::F_SCEN,        0,   0, Make<TF_SCEN>},     // mission and campaign choice
+    {FormId::F_igrac,       0,   0, Make<TF_igrac>},    // character choice
     {FormId::f_mapa,        0,   0, Make<Tf_mapa>},     // world map
     {FormId::F_BUY,         0,   0, nullptr},           // market
     {FormId::F_UVOD,        0,   0, nullptr},           // intro slides, never shown
     {FormId::F2_SERVIS,     0,   0, nullptr},           // developer screen
     {FormId::F_pratnja,     0,   0, nullptr},           // escort screen
-    {FormId::F_COMBAT,      0,   0, nullptr},           // combat screen
+    {FormId::F_COMBAT,      0,   0, Make<TF_COMBAT>},   // combat screen
     {FormId::F_BAZA,        0,   0, nullptr},           // base screen
     {FormId::F_kupisebi,  292, 237, nullptr},           // hidden buy dialog
     {FormId::F_NEWS,        0,   0, nullptr},           // news form
@@ -57,7 +62,7 @@ constexpr std::array<FormPlan, kFormCount> kFormPlans = {{
     {FormId::F_DOLAR,     450, 155, nullptr},           // developer pop-up
     {FormId::F_LET,       451, 285, Make<TF_LET>},      // flight animation
     {FormId::F_SPY,         0,   0, nullptr},           // developer screen
-    {FormId::F_poruka,    356, 240, nullptr},           // combat announcement and in-game menu
+    {FormId::F_poruka,    356, 240, Make<TF_poruka>},   // combat announcement and in-game menu
     {FormId::F0_KARA,       0,   0, Make<TF0_KARA>},    // screen-mode check
     {FormId::F_POR_ost,   333, 225, nullptr},           // hidden report screen
     {FormId::F_PORraz,    364, 217, Make<TF_PORraz>},   // message box
@@ -69,7 +74,7 @@ constexpr std::array<FormPlan, kFormCount> kFormPlans = {{
     {FormId::F_SKOR,        0,   0, Make<TF_SKOR>},     // score tables
     {FormId::F_QHELP,     705, 495, nullptr},           // quick help
     {FormId::FSUBMIT,       0,   0, Make<TFSUBMIT>},    // score submission
-    {FormId::F_misija,      0,   0, nullptr},           // mission briefing
+    {FormId::F_misija,      0,   0, Make<TF_misija>},   // mission briefing
     {FormId::F_tut,       339, 236, nullptr},           // tutorial prompts
     {FormId::Form1,         0,   0, nullptr},           // empty form, never shown
     {FormId::F_PICK,      360, 238, nullptr},           // owned item dialog
@@ -140,6 +145,12 @@ void FormSet::SetTimerEnabled(FormId form, bool enabled) {
     case FormId::f_mapa:
       static_cast<Tf_mapa&>(Get(form)).Timer1.SetEnabled(enabled);
       return;
+    case FormId::F_misija:
+      static_cast<TF_misija&>(Get(form)).Timer1.SetEnabled(enabled);
+      return;
+    case FormId::F_COMBAT:
+      static_cast<TF_COMBAT&>(Get(form)).startTIMER.SetEnabled(enabled);
+      return;
     default:
       return;  // a form without a timer
   }
@@ -148,6 +159,11 @@ void FormSet::SetTimerEnabled(FormId form, bool enabled) {
 void FormSet::UpdateMapButtons() { static_cast<Tf_mapa&>(Get(FormId::f_mapa)).UpdateMapButtons(); }
 void FormSet::DrawMapStatusPanel() { static_cast<Tf_mapa&>(Get(FormId::f_mapa)).DrawStatusPanel(); }
 
-CombatView& FormSet::Combat() { return noCombatScreen_; }
+// The combat screen draws the contest while it is shown; otherwise nothing does.
+CombatView& FormSet::Combat() {
+  if (!Placeholder(FormId::F_COMBAT) && Get(FormId::F_COMBAT).Visible())
+    return static_cast<TF_COMBAT&>(Get(FormId::F_COMBAT));
+  return noCombatScreen_;
+}
 
 }  // namespace vantor

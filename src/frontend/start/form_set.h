@@ -46,7 +46,7 @@ class FormSet final : public ScreenPort {
 
   std::array<std::unique_ptr<platform::Form>, kFormCount> forms_;
   std::array<bool, kFormCount> placeholder_{};
-  SilentCombatView noCombatScreen_;  // until the combat screen is made
+  SilentCombatView noCombatScreen_;  // while the combat screen is not shown
 };
 
 }  // namespace vantor

@@ -18,6 +18,7 @@
 #include "core/draw/shared_pictures.h"
 #include "core/state/game_state.h"
 #include "core/state/life_cycle.h"
+#include "frontend/character/name_file.h"
 #include "frontend/forms/screen_mode_form.h"
 #include "frontend/menu/reset_game.h"
 #include "frontend/start/form_set.h"
@@ -190,7 +191,7 @@ TEST_F(MainMenuTest, TheButtonsLieWhereTheMenuPutsThem) {
 
 TEST_F(MainMenuTest, ButtonsOfScreensStillToComeLeaveTheMenuAsItWas) {
   Start();
-  for (platform::SpeedButton* button : {&Menu().sbtCampaign, &Menu().sbtNEW, &Menu().sbtLOAD}) {
+  for (platform::SpeedButton* button : {&Menu().sbtLOAD}) {
     Click(*button);
     testing::Settle();
     EXPECT_TRUE(Menu().Visible());
@@ -199,6 +200,32 @@ TEST_F(MainMenuTest, ButtonsOfScreensStillToComeLeaveTheMenuAsItWas) {
   EXPECT_FALSE(forms->Get(FormId::F_SCEN).Visible());
   EXPECT_EQ(forms->Tag(FormId::F_SCEN), 0);
   EXPECT_FALSE(platform::ApplicationTerminated());
+}
+
+TEST_F(MainMenuTest, NewGameAndNewCampaignOpenTheChoiceWithTheirTagsInPlaceOfTheMenu) {
+  Start();
+  for (const auto& [button, tag] : {std::pair{&Menu().sbtNEW, 1}, std::pair{&Menu().sbtCampaign, 100}}) {
+    Click(*button);
+    testing::Settle();
+    EXPECT_TRUE(forms->Get(FormId::F_SCEN).Visible());
+    EXPECT_EQ(forms->Tag(FormId::F_SCEN), tag);
+    EXPECT_FALSE(Menu().Visible());
+    forms->Get(FormId::F_SCEN).Hide();
+    Menu().Show();
+    testing::Settle();
+  }
+}
+
+TEST_F(MainMenuTest, TheDeveloperButtonWritesTheDefaultNameFile) {
+  Settings.ReleaseFlag = 0;
+  std::filesystem::create_directories(folder.str() + "/BIN/BAZ");
+  Start();
+  ASSERT_TRUE(Menu().BTNAPRAVIZAPIS.Visible());
+  Click(Menu().BTNAPRAVIZAPIS);
+  testing::Settle();
+  const NameFileRead names = ReadNameFile();
+  EXPECT_FALSE(names.Error);
+  EXPECT_EQ(names.Names, (NameFileContent{std::string(kDefaultPlayerName), std::string(kDefaultCompanyName)}));
 }
 
 TEST_F(MainMenuTest, TheScreenModeCheckRunsOnlyAtTheFirstActivation) {

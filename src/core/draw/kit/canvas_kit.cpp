@@ -43,6 +43,14 @@ void TextAt(platform::Canvas& canvas, int x, int y, std::string_view text) {
   canvas.TextOut(x, y, text);
 }
 
+void ShadowedText(platform::Canvas& canvas, int x, int y, std::string_view text, Colour colour) {
+  const CanvasKeeper keep(canvas, Keep::FontColour);
+  canvas.font.colour = colours::kBlack;
+  TextAt(canvas, x + 1, y + 1, text);
+  canvas.font.colour = colour;
+  TextAt(canvas, x, y, text);
+}
+
 void TextEndingAt(platform::Canvas& canvas, int right, int y, std::string_view text) {
   TextAt(canvas, right - canvas.TextWidth(text), y, text);
 }

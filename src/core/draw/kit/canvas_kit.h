@@ -51,6 +51,9 @@ void TextAt(platform::Canvas& canvas, int x, int y, std::string_view text);
 void TextEndingAt(platform::Canvas& canvas, int right, int y, std::string_view text);
 void CentredText(platform::Canvas& canvas, int x, int width, int y, std::string_view text);
 // The left edge of a text centred in `width` at x: x + (width - text width) div 2.
+// Shadowed text: black one pixel right and down, then `colour` at (x, y); the
+// font colour is as it was afterwards.
+void ShadowedText(platform::Canvas& canvas, int x, int y, std::string_view text, Colour colour);
 int CentredX(const platform::Canvas& canvas, int x, int width, std::string_view text);
 int TextWidth(const FontSpec& font, std::string_view text);
 
