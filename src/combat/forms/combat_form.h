@@ -35,7 +35,7 @@ class TF_COMBAT : public platform::Form, public CombatView {
   platform::Button BTkraj{*this};
   platform::Timer startTIMER;
 
-  void SetDeployControlsVisible(bool visible);
+  void SetDeployControlsVisible(bool visible) override;
   // The contest has ended; the screen closes as soon as the running handler returns.
   bool ContestOver() const { return contestOver_; }
 

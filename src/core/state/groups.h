@@ -13,6 +13,7 @@ struct GroupStack {
   std::uint8_t SubKind = 0;
   std::uint8_t Unused = 0;
   Table<std::uint16_t, 1, 3> Ids;
+  friend bool operator==(const GroupStack&, const GroupStack&) = default;
 };
 
 struct CompetitorGroup {
@@ -23,6 +24,7 @@ struct CompetitorGroup {
   Table<GroupStack, 1, 3> Stacks;
   std::uint8_t StayOnContinent = 0;
   std::uint8_t Origin = 0;
+  friend bool operator==(const CompetitorGroup&, const CompetitorGroup&) = default;
 };
 
 struct GroupMove {
@@ -31,11 +33,13 @@ struct GroupMove {
   std::uint8_t To = 0;
   std::uint8_t Unused1 = 0;
   std::uint8_t Unused2 = 0;
+  friend bool operator==(const GroupMove&, const GroupMove&) = default;
 };
 
 struct GroupMoves {
   std::uint8_t Count = 0;
   Table<GroupMove, 1, 20> Moves;
+  friend bool operator==(const GroupMoves&, const GroupMoves&) = default;
 };
 
 }  // namespace vantor

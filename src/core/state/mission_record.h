@@ -27,18 +27,21 @@ inline constexpr std::uint8_t kCampaign = 100;
 struct MissionEscortEntry {
   std::uint16_t CatalogueId = 0;  // 0 = empty
   std::uint8_t Destination = 0;   // 0 travels with the player; k starts where start object k stands
+  friend bool operator==(const MissionEscortEntry&, const MissionEscortEntry&) = default;
 };
 
 struct StartObjectEntry {
   std::uint8_t Kind = 0;  // 0 = empty
   std::uint8_t SubKind = 0;
   std::uint16_t Area = 0;  // a region set or a continent
+  friend bool operator==(const StartObjectEntry&, const StartObjectEntry&) = default;
 };
 
 struct BrandPresetEntry {
   std::uint16_t Area = 0;   // 0 = empty; a country, a region set or a continent
   std::int16_t Centre = 0;  // read as signed 8-bit
   std::int16_t Spread = 0;
+  friend bool operator==(const BrandPresetEntry&, const BrandPresetEntry&) = default;
 };
 
 struct MissionRecord {
@@ -59,11 +62,13 @@ struct MissionRecord {
   Table<CompetitorGroup, 1, 20> GroupTemplates;
   std::uint8_t BriefingVariant = 0;
   Table<std::uint16_t, 1, 50> CampaignMissionIds;  // 0 = no level
+  friend bool operator==(const MissionRecord&, const MissionRecord&) = default;
 };
 
 struct MissionCountsRecord {
   std::uint8_t MissionCount = 0;
   std::uint8_t CampaignCount = 0;
+  friend bool operator==(const MissionCountsRecord&, const MissionCountsRecord&) = default;
 };
 
 }  // namespace vantor

@@ -14,6 +14,7 @@ struct EscortCapacityRecord {
   std::int32_t SeatsTotal = 0;
   std::int32_t SeatsFree = 0;
   std::uint16_t EscortSpeed = 0;  // mph of the slowest jet along; 3000 with none
+  friend bool operator==(const EscortCapacityRecord&, const EscortCapacityRecord&) = default;
 };
 
 struct GameClockRecord {
@@ -21,18 +22,21 @@ struct GameClockRecord {
   std::uint8_t Hour = 0;
   std::uint8_t Minute = 0;
   std::uint8_t DaysSinceReport = 0;  // day changes made by the last move of the clock
+  friend bool operator==(const GameClockRecord&, const GameClockRecord&) = default;
 };
 
 struct FlightTimeRecord {
   std::uint8_t Days = 0;
   std::uint8_t Hours = 0;
   std::uint8_t Minutes = 0;
+  friend bool operator==(const FlightTimeRecord&, const FlightTimeRecord&) = default;
 };
 
 struct MessageRequestRecord {
   std::int32_t MessageType = 0;
   std::int32_t Param1 = 0;
   std::int32_t Param2 = 0;
+  friend bool operator==(const MessageRequestRecord&, const MessageRequestRecord&) = default;
 };
 
 struct CampaignLevelEntry {
@@ -86,12 +90,14 @@ struct GameStatusRecord {
   std::int32_t MissionScore = 0;
   std::uint8_t BriefingVariant = 0;
   std::uint8_t TutorialMode = 0;
+  friend bool operator==(const GameStatusRecord&, const GameStatusRecord&) = default;
 };
 
 struct LevelStyle {
   ShortString<11> Name;
   Colour LevelColour = 0;
   Colour FontColour = 0;
+  friend bool operator==(const LevelStyle&, const LevelStyle&) = default;
 };
 
 struct SavedScreenModeRecord {
@@ -101,18 +107,21 @@ struct SavedScreenModeRecord {
   std::int32_t Height = 0;
   std::int32_t Colours = 0;
   std::int32_t BitsPerPixel = 0;
+  friend bool operator==(const SavedScreenModeRecord&, const SavedScreenModeRecord&) = default;
 };
 
 struct KindColourSet {
   Colour Background = 0;
   Colour Font = 0;
   Colour SecondFont = 0;
+  friend bool operator==(const KindColourSet&, const KindColourSet&) = default;
 };
 
 struct VersionTextRecord {
   ShortString<15> Version;
   ShortString<3> Separator;
   std::uint8_t Build = 0;
+  friend bool operator==(const VersionTextRecord&, const VersionTextRecord&) = default;
 };
 
 // The presentation settings.
@@ -125,6 +134,7 @@ struct tGP {
   Table<ShortString<15>, 1, 10> KindLabels;
   VersionTextRecord VersionText;
   std::uint8_t ReleaseFlag = 0;
+  friend bool operator==(const tGP&, const tGP&) = default;
 };
 
 namespace CombatResultCode {
@@ -139,6 +149,7 @@ struct EnemyStackEntry {
   std::uint8_t Kind = 0;
   std::uint8_t Count = 0;
   Table<std::uint16_t, 1, 9> Ids;
+  friend bool operator==(const EnemyStackEntry&, const EnemyStackEntry&) = default;
 };
 
 struct CombatSideEntry {
@@ -147,6 +158,7 @@ struct CombatSideEntry {
   std::uint8_t PictureKind = 0;  // 1 a catalogue picture, 2 a headquarters picture
   std::uint16_t PictureId = 0;
   std::uint8_t HqStrength = 0;
+  friend bool operator==(const CombatSideEntry&, const CombatSideEntry&) = default;
 };
 
 struct BattleSetupRecord {
@@ -168,6 +180,7 @@ struct BattleSetupRecord {
   std::uint8_t EnemyLevel = 0;
   ShortString<65> TitleLine;
   ShortString<65> OpponentLine;
+  friend bool operator==(const BattleSetupRecord&, const BattleSetupRecord&) = default;
 };
 
 // What the event log records.

@@ -18,11 +18,13 @@ struct SubKindEntry {
   std::uint16_t LastObjectRow = 0;
   std::int32_t EconomyModifier = 0;
   std::uint8_t NamedFlag = 0;
+  friend bool operator==(const SubKindEntry&, const SubKindEntry&) = default;
 };
 
 struct KindEntry {
   ShortString<27> Name;
   Table<SubKindEntry, 1, 10> SubKinds;
+  friend bool operator==(const KindEntry&, const KindEntry&) = default;
 };
 
 struct MapPoint {
@@ -43,11 +45,13 @@ struct Country {
   Table<std::uint8_t, 1, 3> BaseSlots;  // MoPR slots, 0 = free
   std::int8_t BaseBrandPoints = 0;
   std::uint8_t FlagIndex = 0;
+  friend bool operator==(const Country&, const Country&) = default;
 };
 
 struct RegionSet {
   std::uint8_t Code = 0;
   std::bitset<256> Countries;
+  friend bool operator==(const RegionSet&, const RegionSet&) = default;
 };
 
 }  // namespace vantor

@@ -8,6 +8,7 @@
 #include "core/draw/shared_pictures.h"
 #include "core/draw/voices.h"
 #include "core/ports/message_request.h"
+#include "core/save/save_game.h"
 #include "core/state/game_state.h"
 #include "frontend/character/name_file.h"
 #include "frontend/menu/kind_pictures.h"
@@ -15,6 +16,7 @@
 #include "frontend/scores/score_table.h"
 #include "frontend/start/form_set.h"
 #include "frontend/start/program_start.h"
+#include "operations/market/market.h"
 #include "platform/sys/browser.h"
 #include "platform/sys/file_error.h"
 #include "platform/sys/game_path.h"
@@ -131,7 +133,11 @@ void TF_MENI::sbtNEWClick() {
 
 void TF_MENI::sbtLOADClick() {
   FF_PLAY_SOUND(kClickSound);
-  // Loading a saved game comes with the save files.
+  if (!LoadGame()) return;  // cancelled, or the file was refused and told
+  BuildCountryMarket(GameStatus.CurrentCountry);
+  Hide();
+  MapClosingFlag = 0;
+  Screens().Show(FormId::f_mapa);
 }
 
 void TF_MENI::sbtScoreClick() {

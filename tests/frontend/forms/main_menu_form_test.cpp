@@ -16,6 +16,8 @@
 #include "core/content/catalogue.h"
 #include "core/draw/load_pictures.h"
 #include "core/draw/shared_pictures.h"
+#include "core/rules/mission_start.h"
+#include "core/save/save_game.h"
 #include "core/state/game_state.h"
 #include "core/state/life_cycle.h"
 #include "frontend/character/name_file.h"
@@ -408,6 +410,56 @@ TEST_F(MainMenuTest, AMissingMenuPictureIsToldOnceAndTheMenuStillWorks) {
   EXPECT_EQ(testing::PixelAt(testing::Grab(), 590, 447), kLogoColour);
   Click(Menu().sbtEXIT);
   EXPECT_TRUE(platform::ApplicationTerminated());
+}
+
+TEST_F(MainMenuTest, LoadGameLaysTheChosenFileOverTheGameAndShowsTheMapThroughThePort) {
+  Start();
+  // A game saved on its third day, then left.
+  ASSERT_TRUE(SC_PUNIizMSCENuG(2));
+  GameStatus.GameClock.Day = 3;
+  GameStatus.Cash = 98765;
+  const std::uint8_t country = GameStatus.CurrentCountry;
+  const std::string path = folder.str() + "/SAVE/third day.sav";
+  std::filesystem::create_directories(folder.path() / "SAVE");
+  WriteSaveFile(path);
+  ResetGameFromMenu();
+  ClearRZ();
+  MapClosingFlag = 1;
+  InstallScreenPort(&fakes);  // the port's calls are recorded from here
+
+  // Cancelled: nothing changes.
+  Click(Menu().sbtLOAD);
+  testing::Settle();
+  EXPECT_TRUE(Menu().Visible());
+  EXPECT_EQ(GameStatus.Cash, 0);
+  EXPECT_EQ(MapClosingFlag, 1);
+  EXPECT_TRUE(fakes.calls.empty());
+
+  // A damaged file: told, and the menu stays.
+  const std::string damaged = folder.str() + "/SAVE/damaged.sav";
+  std::filesystem::copy_file(path, damaged);
+  std::filesystem::resize_file(damaged, 144 * 100);
+  dialogs.Choose(damaged);
+  Click(Menu().sbtLOAD);
+  testing::Settle();
+  EXPECT_TRUE(Menu().Visible());
+  EXPECT_EQ(GameStatus.Cash, 0);
+  ASSERT_EQ(messages.messages().size(), 1u);
+  EXPECT_NE(messages.messages()[0].find(damaged), std::string::npos);
+  EXPECT_TRUE(fakes.calls.empty());
+
+  dialogs.Choose(path);
+  Click(Menu().sbtLOAD);
+  testing::Settle();
+  EXPECT_EQ(GameStatus.Cash, 98765);
+  EXPECT_EQ(GameStatus.GameClock.Day, 3);
+  EXPECT_EQ(GameStatus.CurrentCountry, country);
+  EXPECT_NE(RZ[1].id, 0);  // the market of the current city was rebuilt
+  EXPECT_EQ(MapClosingFlag, 0);
+  EXPECT_FALSE(Menu().Visible());
+  EXPECT_EQ(fakes.Count("show", FormId::f_mapa), 1);
+  EXPECT_EQ(messages.messages().size(), 1u);
+  InstallScreenPort(forms);
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+// Saving the game in progress from the in-game menu and loading a saved game
+// from the main menu, through the desktop's save and open dialogs.
+
+#include <string>
+
+namespace vantor {
+
+// The name the save dialog proposes: the mission's name and " T", then the
+// day, hour and minute without separators ("... T3145" for day 3 at 14:05).
+std::string ProposedSaveName();
+
+// The file a chosen path names: its file-name part in lower case, with
+// ".sav" appended whatever it ends in; the folders stay as chosen.
+std::string SaveFileName(const std::string& chosen);
+
+// Writes the game to `path`, replacing any file there whole; FileError when
+// the folder cannot be written.
+void WriteSaveFile(const std::string& path);
+
+// Reads the whole file at `path`, checks it and lays it over the game;
+// FileError naming the file, with the game unchanged, when it does not hold.
+void ReadSaveFile(const std::string& path);
+
+// Shows the save dialog in the game's save folder and writes the file;
+// nothing happens when the player cancels. A failure is told in a message.
+void SaveGame();
+
+// Shows the open dialog in the save folder; false when the player cancels
+// or the file is refused (told in a message, the game unchanged).
+bool LoadGame();
+
+}  // namespace vantor

@@ -1,0 +1,120 @@
+// Saving and loading through the dialogs: the proposed name and folder, the
+// file name the chosen path gives, a cancelled dialog, the old file replaced
+// whole, and a refused file told in a message.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/save/save_world.h"
+
+namespace vantor {
+namespace {
+
+using testing::DialogScript;
+
+ino_t Inode(const std::string& path) {
+  struct stat info {};
+  EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+  return info.st_ino;
+}
+
+int FilesIn(const std::filesystem::path& folder) {
+  int count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++count;
+  return count;
+}
+
+class SaveGameTest : public testing::SaveWorld {
+ protected:
+  void SetUp() override {
+    SaveWorld::SetUp();
+    GameStatus.CurrentCountry = 1;
+    GameStatus.MissionIndex = 1;
+    GameStatus.MissionName = "Cornering The Market";
+    GameStatus.GameClock = {3, 14, 5, 0};
+  }
+};
+
+TEST_F(SaveGameTest, TheDialogOpensInTheSaveFolderWithTheMissionAndTheTimeAsItsName) {
+  SaveGame();  // cancelled
+  ASSERT_EQ(dialogs.asked().size(), 1u);
+  EXPECT_EQ(dialogs.asked()[0].kind, DialogScript::Kind::Save);
+  EXPECT_EQ(dialogs.asked()[0].request.folder, (folder.path() / "SAVE").string());
+  EXPECT_EQ(dialogs.asked()[0].request.proposedName, "Cornering The Market T3145");
+  EXPECT_EQ(FilesIn(folder.path() / "SAVE"), 0);
+
+  GameStatus.MissionName = "A Mission Name Of Thirty Chars";
+  GameStatus.GameClock = {120, 0, 0, 0};
+  EXPECT_EQ(ProposedSaveName(), "A Mission Name Of Thirty Chars T12000");
+}
+
+TEST_F(SaveGameTest, OnlyTheFileNameIsLowerCasedAndSavAlwaysAppended) {
+  EXPECT_EQ(SaveFileName("/Home/Ann/SAVE/MyGame"), "/Home/Ann/SAVE/mygame.sav");
+  EXPECT_EQ(SaveFileName("/Home/Ann/SAVE/mygame.sav"), "/Home/Ann/SAVE/mygame.sav.sav");
+  EXPECT_EQ(SaveFileName("MyGame"), "mygame.sav");
+
+  // In a folder whose name has capitals, the file lands in that folder.
+  std::filesystem::create_directories(folder.path() / "SAVE" / "Old Games");
+  dialogs.Choose((folder.path() / "SAVE" / "Old Games" / "MyGame").string());
+  SaveGame();
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder.path() / "SAVE" / "Old Games" / "mygame.sav"));
+  EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(SaveGameTest, SavingReplacesTheOldFileWholeAndLeavesNoOtherFile) {
+  const std::string chosen = SavePath("Game");
+  const std::string path = SavePath("game.sav");
+  testing::WriteBytes(path, testing::Bytes(10, 0xAA));
+  const ino_t old = Inode(path);
+  dialogs.Choose(chosen);
+  SaveGame();
+  EXPECT_NE(Inode(path), old);  // a new file renamed over the old one
+  EXPECT_EQ(testing::ReadBytes(path).size(), 1015u * kSaveRecordSize);
+  EXPECT_EQ(FilesIn(folder.path() / "SAVE"), 1);
+}
+
+TEST_F(SaveGameTest, AFolderThatCannotBeWrittenIsToldAndLeavesNothing) {
+  dialogs.Choose(SavePath("no such folder/game"));
+  SaveGame();
+  ASSERT_EQ(messages.messages().size(), 1u);
+  EXPECT_NE(messages.messages()[0].find("no such folder/game.sav"), std::string::npos);
+  EXPECT_EQ(FilesIn(folder.path() / "SAVE"), 0);
+}
+
+TEST_F(SaveGameTest, LoadGameAnswersWhetherAGameWasLoaded) {
+  WriteSaveFile(SavePath("game.sav"));
+  GameStatus.Cash = 55;
+
+  // Cancelled: nothing changes.
+  {
+    const testing::GameSnapshot before;
+    EXPECT_FALSE(LoadGame());
+    EXPECT_EQ(before.Differences(testing::GameSnapshot{}), std::vector<std::string>{});
+  }
+  ASSERT_EQ(dialogs.asked().size(), 1u);
+  EXPECT_EQ(dialogs.asked()[0].kind, DialogScript::Kind::Open);
+  EXPECT_EQ(dialogs.asked()[0].request.folder, (folder.path() / "SAVE").string());
+
+  // Refused: told with the file's name, nothing changes.
+  const std::string damaged = SavePath("Damaged.SAV");
+  testing::WriteBytes(damaged, testing::Bytes(144 * 3, 0xFF));
+  dialogs.Choose(damaged);
+  {
+    const testing::GameSnapshot before;
+    EXPECT_FALSE(LoadGame());
+    EXPECT_EQ(before.Differences(testing::GameSnapshot{}), std::vector<std::string>{});
+  }
+  ASSERT_EQ(messages.messages().size(), 1u);
+  EXPECT_NE(messages.messages()[0].find(damaged), std::string::npos);  // opened under its own name
+
+  dialogs.Choose(SavePath("game.sav"));
+  EXPECT_TRUE(LoadGame());
+  EXPECT_EQ(GameStatus.Cash, 0);
+  EXPECT_EQ(messages.messages().size(), 1u);
+}
+
+}  // namespace
+}  // namespace vantor
