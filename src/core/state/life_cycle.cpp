@@ -7,7 +7,9 @@
 #include "core/content/missions.h"
 #include "core/content/settings_data.h"
 #include "core/content/world_tables.h"
+#include "core/ports/screen_port.h"
 #include "core/state/game_state.h"
+#include "operations/map/region_arrows.h"
 
 namespace vantor {
 
@@ -68,6 +70,7 @@ void RunStartUpSequence(void (*loadSharedPictures)()) {
   Settings.DisplayScale = 1.0;
   Settings.SavedScreenMode.RestoreNeeded = 0;
   Settings.SavedScreenMode.ScreenModeChecked = 0;
+  InitRegionArrows();
   ResetStatusRecords();
   FillKindTable();
   FillCountries(0);
@@ -88,6 +91,7 @@ void RunStartUpSequence(void (*loadSharedPictures)()) {
 void ResetGameState() {
   ResetStatusRecords();
   GameStatus.MayAct = 1;
+  Screens().UpdateMapButtons();
   FillCountries(1);
   BuildCatalogue();
   DeriveCatalogueValues();

@@ -17,6 +17,7 @@
 #include "operations/forms/flight_form.h"
 #include "operations/forms/message_box_form.h"
 #include "operations/forms/route_form.h"
+#include "operations/forms/world_map_form.h"
 #include "platform/ui/application.h"
 
 namespace vantor {
@@ -48,7 +49,7 @@ constexpr std::array<FormPlan, kFormCount> kFormPlans = {{
     {FormId::F_MENI,        0,   0, Make<TF_MENI>},     // main menu
     {FormId::F_SCEN,        0,   0, Make<TF_SCEN>},     // mission and campaign choice
     {FormId::F_igrac,       0,   0, Make<TF_igrac>},    // character choice
-    {FormId::f_mapa,        0,   0, nullptr},           // world map
+    {FormId::f_mapa,        0,   0, Make<Tf_mapa>},     // world map
     {FormId::F_BUY,         0,   0, nullptr},           // market
     {FormId::F_UVOD,        0,   0, nullptr},           // intro slides, never shown
     {FormId::F2_SERVIS,     0,   0, nullptr},           // developer screen
@@ -141,6 +142,9 @@ void FormSet::SetTimerEnabled(FormId form, bool enabled) {
     case FormId::F0_KARA:
       static_cast<TF0_KARA&>(Get(form)).Timer1.SetEnabled(enabled);
       return;
+    case FormId::f_mapa:
+      static_cast<Tf_mapa&>(Get(form)).Timer1.SetEnabled(enabled);
+      return;
     case FormId::F_misija:
       static_cast<TF_misija&>(Get(form)).Timer1.SetEnabled(enabled);
       return;
@@ -152,9 +156,8 @@ void FormSet::SetTimerEnabled(FormId form, bool enabled) {
   }
 }
 
-// The world map is still to come: nothing to refresh.
-void FormSet::UpdateMapButtons() {}
-void FormSet::DrawMapStatusPanel() {}
+void FormSet::UpdateMapButtons() { static_cast<Tf_mapa&>(Get(FormId::f_mapa)).UpdateMapButtons(); }
+void FormSet::DrawMapStatusPanel() { static_cast<Tf_mapa&>(Get(FormId::f_mapa)).DrawStatusPanel(); }
 
 // The combat screen draws the contest while it is shown; otherwise nothing does.
 CombatView& FormSet::Combat() {

@@ -28,6 +28,10 @@ MouseButton ButtonOf(const QMouseEvent& event) {
   }
 }
 
+// Counts the modal forms shown: a press during which one was shown is no
+// click when its button comes up.
+unsigned modalShowings = 0;
+
 QImage NewSurface(int width, int height, Colour colour) {
   QImage image(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
   image.fill(detail::ToQColor(colour));
@@ -165,6 +169,7 @@ int Form::ShowModal() {
   if (window.Terminated()) return Tag;
   if (visible_ || modal_) throw std::logic_error("Cannot make a visible window modal");
   const QPointer<QWidget> previousFocus = QApplication::focusWidget();
+  ++modalShowings;
   modal_ = true;
   endRequested_ = false;
   endWithoutClose_ = false;
@@ -282,7 +287,10 @@ void Form::PaintNow() {
 
 void Form::MousePress(QMouseEvent& event) {
   const MouseButton button = ButtonOf(event);
-  if (button == MouseButton::Left) clickArmed_ = true;
+  if (button == MouseButton::Left) {
+    clickArmed_ = true;
+    pressShowings_ = modalShowings;
+  }
   if (OnMouseDown) {
     const auto handler = OnMouseDown;
     const QPoint at = event.position().toPoint();
@@ -293,8 +301,8 @@ void Form::MousePress(QMouseEvent& event) {
 void Form::MouseRelease(QMouseEvent& event) {
   const MouseButton button = ButtonOf(event);
   const QPoint at = event.position().toPoint();
-  const bool click =
-      button == MouseButton::Left && clickArmed_ && visible_ && QRect(0, 0, Width(), Height()).contains(at);
+  const bool click = button == MouseButton::Left && clickArmed_ && pressShowings_ == modalShowings && visible_ &&
+                     QRect(0, 0, Width(), Height()).contains(at);
   if (button == MouseButton::Left) clickArmed_ = false;
   if (click) RunHandler(OnClick);
   if (OnMouseUp) {

@@ -161,6 +161,7 @@ class Form : public Container {
   bool endWithoutClose_ = false;  // ... by Hide, without OnClose
   bool closing_ = false;
   bool clickArmed_ = false;
+  unsigned pressShowings_ = 0;  // the modal forms shown before the press
 };
 
 }  // namespace vantor::platform

@@ -264,3 +264,37 @@ TEST_F(FormFlowTest, AVisibleFormCannotBeShownModally) {
 
 }  // namespace
 }  // namespace vantor::platform
+
+namespace vantor::platform {
+namespace {
+
+// A press that opened a dialog (a country on the map opens the route form)
+// is not also a click on the free area when the button comes up after the
+// dialog has gone; the next press and release are a click again.
+TEST_F(FormFlowTest, APressThatOpenedAModalFormIsNoClickWhenReleased) {
+  Form screen;
+  Form dialog(200, 100);
+  int clicks = 0;
+  int opened = 0;
+  screen.OnClick = [&] { ++clicks; };
+  screen.OnMouseDown = [&](MouseButton, int x, int) {
+    if (x >= 400) return;
+    ++opened;
+    Later([&] { dialog.Close(); });
+    dialog.ShowModal();
+  };
+  screen.Show();
+  testing::Settle();
+
+  testing::Press(screen, 100, 100);
+  testing::Release(100, 100);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(clicks, 0);
+
+  testing::Press(screen, 500, 100);
+  testing::Release(500, 100);
+  EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace vantor::platform

@@ -1,0 +1,148 @@
+// The world map's redraw: every shown country flood-filled from its points,
+// the legend, the arrows, the markers and the two copies, for the world view
+// and for a continent view, from a generated game folder with a mission
+// started. Each is measured beside a memcpy of the map's bytes in the same
+// run; the goal is a redraw within 20 x that memcpy (the x_memcpy counter).
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/content/catalogue.h"
+#include "core/draw/load_pictures.h"
+#include "core/rules/mission_start.h"
+#include "core/state/game_state.h"
+#include "core/state/life_cycle.h"
+#include "operations/draw/map_rendering.h"
+#include "platform/ui/bitmap.h"
+#include "platform/ui/offscreen.h"
+
+#ifndef VANTOR_GAMEFOLDER_TOOL
+#error "VANTOR_GAMEFOLDER_TOOL names the game folder generator"
+#endif
+
+extern char** environ;
+
+namespace {
+
+using namespace vantor;
+
+constexpr std::size_t kMapBytes = std::size_t{kMapWidth} * kMapHeight * 4;
+constexpr std::uint8_t kEuroasia = 13;
+constexpr std::uint8_t kEurope = 1;
+
+// The generator writes the folder in a process of its own; it goes when the run ends.
+class GeneratedFolder {
+ public:
+  GeneratedFolder()
+      : path_(std::filesystem::temp_directory_path() / ("vantor-map-bench-" + std::to_string(::getpid()))) {
+    std::string tool = VANTOR_GAMEFOLDER_TOOL;
+    std::string folder = path_.string();
+    char* argv[] = {tool.data(), folder.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const bool started = posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (!started || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      throw std::runtime_error("the game folder generator failed: " + tool);
+    }
+  }
+  ~GeneratedFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  GeneratedFolder(const GeneratedFolder&) = delete;
+  GeneratedFolder& operator=(const GeneratedFolder&) = delete;
+  std::string Path() const { return path_.string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+void NoWait(std::int32_t) {}
+
+// The world as a started mission leaves it, read from the generated folder.
+void StartMission() {
+  static platform::OffscreenSession session;
+  static const GeneratedFolder folder;
+  SetPlacementWait(NoWait);
+  RunStartUpSequence();
+  GameFolder = folder.Path();
+  LoadSharedPictures();
+  if (!SharedPictureProblems().empty()) throw std::runtime_error(SharedPictureProblems().front());
+  SC_PUNIizMSCENuG(kEuroasia);
+  SetPlacementWait(nullptr);
+}
+
+// Nanoseconds of one memcpy of the map's bytes, the best of several rounds.
+double MemcpyNs() {
+  std::vector<unsigned char> from(kMapBytes, 1);
+  std::vector<unsigned char> to(kMapBytes, 0);
+  double best = 1e18;
+  for (int round = 0; round < 20; ++round) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 20; ++i) {
+      std::memcpy(to.data(), from.data(), kMapBytes);
+      benchmark::DoNotOptimize(to.data());
+      benchmark::ClobberMemory();
+    }
+    const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / 20;
+    if (ns < best) best = ns;
+  }
+  return best;
+}
+
+void Redraws(benchmark::State& state, std::uint8_t view) {
+  StartMission();
+  GameStatus.MapView = view;
+  GameStatus.LegendMode = 1;
+  CreateMapBuffers();
+  if (!LoadMapBackground(view)) state.SkipWithError("no map picture");
+  platform::Bitmap screen(800, 600);
+  int round = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    // Brand and economy in turn, so that every fill really recolours its country.
+    GameStatus.LegendMode = static_cast<std::uint8_t>(1 + (round++ & 1));
+    RedrawMap(screen.Canvas());
+    benchmark::ClobberMemory();
+  }
+  const double redrawNs = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
+                          static_cast<double>(state.iterations());
+  state.counters["x_memcpy"] = redrawNs / MemcpyNs();
+  state.SetBytesProcessed(state.iterations() * static_cast<long long>(kMapBytes));
+  FreeMapBuffers();
+}
+
+void BM_RedrawWorldMap(benchmark::State& state) { Redraws(state, 10); }
+BENCHMARK(BM_RedrawWorldMap)->Unit(benchmark::kMicrosecond);
+
+void BM_RedrawEuropeMap(benchmark::State& state) { Redraws(state, kEurope); }
+BENCHMARK(BM_RedrawEuropeMap)->Unit(benchmark::kMicrosecond);
+
+void BM_MemcpyMapBytes(benchmark::State& state) {
+  std::vector<unsigned char> from(kMapBytes, 1);
+  std::vector<unsigned char> to(kMapBytes, 0);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), kMapBytes);
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<long long>(kMapBytes));
+}
+BENCHMARK(BM_MemcpyMapBytes)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

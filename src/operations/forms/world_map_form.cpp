@@ -1,0 +1,335 @@
+#include "operations/forms/world_map_form.h"
+
+#include <array>
+#include <string>
+
+#include "core/content/game_files.h"
+#include "core/draw/click_strips.h"
+#include "core/draw/escort_strip.h"
+#include "core/draw/kit/screen_kit.h"
+#include "core/draw/picture_files.h"
+#include "core/draw/shared_pictures.h"
+#include "core/draw/status_panel.h"
+#include "core/draw/time_panel.h"
+#include "core/draw/voices.h"
+#include "core/ports/screen_port.h"
+#include "core/rules/clock.h"
+#include "core/state/game_state.h"
+#include "operations/day/mission_check.h"
+#include "operations/draw/map_rendering.h"
+#include "operations/draw/side_panel.h"
+#include "operations/map/map_view.h"
+#include "operations/map/region_arrows.h"
+#include "operations/travel/travel.h"
+#include "platform/ui/application.h"
+
+namespace vantor {
+namespace {
+
+using enum kit::Kind;
+using platform::Bounds;
+
+constexpr kit::FontSpec kViewFont = kit::Pixels("Arial", 11, colours::kBlack, true);
+constexpr kit::FontSpec kLeaveFont = kit::Pixels("Arial", 12, colours::kYellow, true);
+
+// The continent labels take their bounds at every activation (kContinentLabels).
+// clang-format off
+constexpr kit::ControlRow<Tf_mapa> kControls[] = {
+//   control                         kind         left  top  width height caption     font        options
+    {&Tf_mapa::lbEVR,                Label,          0,   0,    0,   0,  {},         {},         kit::kTransparent | kit::kFixedSize},
+    {&Tf_mapa::lbAME,                Label,          0,   0,    0,   0,  {},         {},         kit::kTransparent | kit::kFixedSize},
+    {&Tf_mapa::lbJAM,                Label,          0,   0,    0,   0,  {},         {},         kit::kTransparent | kit::kFixedSize},
+    {&Tf_mapa::lbAFR,                Label,          0,   0,    0,   0,  {},         {},         kit::kTransparent | kit::kFixedSize},
+    {&Tf_mapa::lbMIS,                Label,          0,   0,    0,   0,  {},         {},         kit::kTransparent | kit::kFixedSize},
+    {&Tf_mapa::lbAZI,                Label,          0,   0,    0,   0,  {},         {},         kit::kTransparent | kit::kFixedSize},
+    {&Tf_mapa::lbRus,                Label,          0,   0,    0,   0,  {},         {},         kit::kTransparent | kit::kFixedSize},
+    {&Tf_mapa::lbLEAVE,              Label,        612, 291,  182,  15,  " Leave the city immediately! ", kLeaveFont,
+                                                                                                 kit::kFixedSize | kit::kCentred | kit::kHidden, {.colour = colours::kRed}},
+    {&Tf_mapa::panelBTview,          Panel,          5,   4,  195,  18},
+    {&Tf_mapa::sbtWordl,             SpeedButton,    0,   0,   65,  18,  "World",    kViewFont},
+    {&Tf_mapa::sbtBRAND,             SpeedButton,   65,   0,   65,  18,  "Brand",    {},         0, {.hint = "Map shows country political situation"}},
+    {&Tf_mapa::sbtEconomy,           SpeedButton,  130,   0,   65,  18,  "Economy",  {},         0, {.hint = "Map shows your agency status"}},
+    {&Tf_mapa::panelDugmici,         Panel,        612, 307,  185,  141, {},         {},         kit::kNoBevel, {.colour = palette::kSilver}},
+    {&Tf_mapa::sbtBUY,               SpeedButton,    2,   2,   40,  26,  {},         {},         0},
+    {&Tf_mapa::sbtBAZEpregled,       SpeedButton,    2,  30,   40,  26,  {},         {},         0},
+    {&Tf_mapa::sbtMission,           SpeedButton,    2,  58,   40,  26,  {},         {},         0},
+    {&Tf_mapa::sbtStats,             SpeedButton,    2,  86,   40,  26,  {},         {},         0},
+    {&Tf_mapa::sbtGame,              SpeedButton,    2, 114,   40,  26,  {},         {},         0, {.hint = "Game options"}},
+    {&Tf_mapa::sbtFashionShow,       SpeedButton,   92,   2,   89,  26,  {},         {},         0},
+    {&Tf_mapa::sbtMarketCamp,        SpeedButton,   92,  30,   89,  26,  {},         {},         0},
+    {&Tf_mapa::sbtfOSCAR,            SpeedButton,   92,  58,   89,  26,  {},         {},         0},
+    {&Tf_mapa::sbtEndDay,            SpeedButton,   93, 113,   89,  26,  {},         {},         0},
+    {&Tf_mapa::sbtHelp,              SpeedButton,  162,  95,   17,  14,  "?",        {},         kit::kHidden | kit::kDisabled, {.hint = "Quick Help"}},
+    {&Tf_mapa::btMINIMIZE,           Button,       774,   2,   25,  18,  "_"},
+    {&Tf_mapa::Timer1,               Timer,        500},
+};
+// clang-format on
+
+// The command buttons' two-state pictures, read when the map is first shown.
+struct ButtonGlyph {
+  platform::SpeedButton Tf_mapa::*button;
+  std::string_view path;
+};
+
+constexpr ButtonGlyph kGlyphs[] = {
+    {&Tf_mapa::sbtBUY, game_files::kMarketButtonGlyph.path},
+    {&Tf_mapa::sbtBAZEpregled, game_files::kObjectsButtonGlyph.path},
+    {&Tf_mapa::sbtMission, game_files::kBriefingButtonGlyph.path},
+    {&Tf_mapa::sbtStats, game_files::kStatsButtonGlyph.path},
+    {&Tf_mapa::sbtGame, game_files::kGameMenuButtonGlyph.path},
+    {&Tf_mapa::sbtFashionShow, game_files::kFashionShowGlyph.path},
+    {&Tf_mapa::sbtMarketCamp, game_files::kBrandCampaignGlyph.path},
+    {&Tf_mapa::sbtfOSCAR, game_files::kFashionOscarGlyph.path},
+    {&Tf_mapa::sbtEndDay, game_files::kEndDayGlyph.path},
+};
+
+// A continent label: its bounds, and the frame its click flashes.
+struct ContinentLabel {
+  platform::Label Tf_mapa::*label;
+  std::uint8_t continent;
+  platform::Rect bounds;
+  platform::Rect frame;
+};
+
+// clang-format off
+constexpr ContinentLabel kContinentLabels[] = {
+    {&Tf_mapa::lbEVR, 1, Bounds(233, 130, 47, 17), {231, 110, 343, 236}},
+    {&Tf_mapa::lbAME, 2, Bounds(128, 233, 46, 23), {4, 127, 183, 306}},
+    {&Tf_mapa::lbJAM, 3, Bounds(79, 396, 49, 20),  {40, 315, 200, 480}},
+    {&Tf_mapa::lbMIS, 4, Bounds(411, 303, 38, 20), {357, 225, 465, 322}},
+    {&Tf_mapa::lbAZI, 5, Bounds(500, 365, 33, 15), {450, 230, 595, 400}},
+    {&Tf_mapa::lbAFR, 6, Bounds(257, 340, 36, 15), {237, 249, 370, 416}},
+    {&Tf_mapa::lbRus, 7, Bounds(442, 42, 49, 20),  {400, 65, 550, 215}},
+};
+// clang-format on
+
+constexpr std::uint8_t kAmericaLabel = 1;  // its click opens the tutorial's next page
+constexpr int kPickContextMap = 10000;
+
+constexpr kit::FontSpec kCanvasFont = kit::Scaled("ARIAL", 7, colours::kNavy, true);
+constexpr kit::FontSpec kPromptFont = kit::Scaled("ARIAL", 12, colours::kRed, true);
+constexpr Colour kPromptBand = Rgb(128, 128, 128);
+
+// The tutorial steps the map prompts for.
+constexpr int kStepOpenTutorial = 20;
+constexpr int kStepOpenTutorialAgain = 60;
+constexpr int kStepObjects = 35;
+constexpr int kStepFashionShow = 50;
+
+std::array<platform::SpeedButton*, 9> CommandButtons(Tf_mapa& map) {
+  return {&map.sbtBUY,    &map.sbtBAZEpregled, &map.sbtMission,     &map.sbtStats,     &map.sbtGame,
+          &map.sbtEndDay, &map.sbtfOSCAR,      &map.sbtFashionShow, &map.sbtMarketCamp};
+}
+
+}  // namespace
+
+Tf_mapa::Tf_mapa() : askTravel(AskTravel) {
+  kit::Place(*this, kControls);
+  SetColour(palette::kSilver);
+  SetFont(kit::MakeFont(kit::Pixels("MS Sans Serif", 11)));
+
+  OnActivate = [this] { FormActivate(); };
+  OnPaint = [this] { FormPaint(); };
+  OnClose = [this] { FormClose(); };
+  OnMouseDown = [this](platform::MouseButton button, int x, int y) { FormMouseDown(button, x, y); };
+  OnMouseMove = [this](int x, int y) { FormMouseMove(x, y); };
+  Timer1.OnTimer = [this] { Timer1Timer(); };
+  sbtWordl.OnClick = [this] { sbtWordlClick(); };
+  sbtBRAND.OnClick = [this] { sbtBRANDClick(); };
+  sbtEconomy.OnClick = [this] { sbtEconomyClick(); };
+  for (int i = 0; i < static_cast<int>(std::size(kContinentLabels)); ++i) {
+    (this->*kContinentLabels[i].label).OnClick = [this, i] { ContinentLabelClick(i); };
+  }
+  btMINIMIZE.OnClick = [this] { btMINIMIZEClick(); };
+}
+
+void Tf_mapa::UpdateMapButtons() {
+  const bool mayAct = GameStatus.MayAct == 1;
+  lbLEAVE.SetVisible(!mayAct);
+  for (platform::SpeedButton* button : CommandButtons(*this)) button->SetEnabled(mayAct);
+}
+
+void Tf_mapa::DrawStatusPanel() {
+  if (!Visible()) return;
+  FF_DRAW_STATUS_PANEL(Canvas(), 600, 415, 0, 0);
+}
+
+void Tf_mapa::FormActivate() {
+  if (!glyphsRead_) {
+    glyphsRead_ = true;
+    for (const ButtonGlyph& glyph : kGlyphs) {
+      if (const std::optional<platform::Bitmap> picture = LoadGamePicture(glyph.path)) {
+        (this->*glyph.button).SetGlyph(*picture, 2);
+      }
+    }
+  }
+  sbtBUY.SetHint("Go to City Market to buy Company objects and hire Employees");
+  sbtBAZEpregled.SetHint("View all your Company Objects in the world");
+  sbtFashionShow.SetHint("Run local fashion show to increase your local brand status (strength)");
+  sbtMarketCamp.SetHint("Run local brand campaign to increase your local brand status (strength)");
+  sbtfOSCAR.SetHint("Win local Fashion Oscar to earn money");
+  sbtMission.SetHint("View Mission briefing");
+  sbtStats.SetHint("View Mission statistics");
+  sbtEndDay.SetHint("Increase time till next day");
+  for (platform::SpeedButton* button : {&sbtMission, &sbtStats, &sbtEndDay}) button->SetShowHint(true);
+  // The developer buttons come with the developer screens; they never show in play.
+  MapInputOn = 1;
+  CreateMapBuffers();
+  GameStatus.MapView = NormalMapView(GameStatus.MapView);
+  for (const ContinentLabel& entry : kContinentLabels) {
+    if (entry.label != &Tf_mapa::lbRus) (this->*entry.label).SetCursor(platform::Cursor::Cross);
+  }
+  GameStatus.LegendMode = 1;
+  UpdateMapButtons();
+  LoadMapBackground(GameStatus.MapView);
+  for (const ContinentLabel& entry : kContinentLabels) {
+    const platform::Rect& r = entry.bounds;
+    (this->*entry.label).SetBounds(r.left, r.top, r.right - r.left, r.bottom - r.top);
+  }
+}
+
+void Tf_mapa::Redraw() {
+  // In a continent view the labels would swallow presses on the countries under them.
+  const bool world = GameStatus.MapView == kWorldView;
+  for (const ContinentLabel& entry : kContinentLabels) {
+    platform::Label& label = this->*entry.label;
+    label.SetVisible(world);
+    label.SetCursor(world && entry.label != &Tf_mapa::lbRus ? platform::Cursor::Cross : platform::Cursor::Default);
+  }
+  RedrawMap(Canvas());
+}
+
+void Tf_mapa::FormPaint() {
+  platform::Canvas& canvas = Canvas();
+  {
+    const kit::CanvasKeeper keep(canvas);
+    Redraw();
+    DrawGamePicture(canvas, 600, 0, game_files::kSidePanelFrame.path, colours::kWhite);
+    canvas.pen = {colours::kBlack, 1};
+    canvas.brush.style = platform::BrushStyle::Clear;
+    canvas.Rectangle(0, 0, Width(), Height());
+    FF_DRAW_ESCORT_STRIP(canvas, 0, 0);
+    FF_DRAW_STATUS_PANEL(canvas, 600, 415, 0, 0);
+    FF_DRAW_DAY_HOUR(0, 1, true, canvas);
+    DrawSidePanel(canvas);
+  }
+  // The map's own writing (the tutorial prompts) starts from this font.
+  kit::SetFont(canvas, kCanvasFont);
+  canvas.brush.style = platform::BrushStyle::Clear;
+  sbtBUY.SetGlyph(MarketButtonPicture, 2);
+  lbLEAVE.SetVisible(GameStatus.MayAct != 1);
+}
+
+void Tf_mapa::FormClose() { FreeMapBuffers(); }
+
+void Tf_mapa::ShowView(std::uint8_t view) {
+  GameStatus.MapView = view;
+  LoadMapBackground(view);
+  Redraw();
+}
+
+void Tf_mapa::sbtWordlClick() { ShowView(kWorldView); }
+
+void Tf_mapa::sbtBRANDClick() {
+  FF_PLAY_SOUND(kClickSound);
+  GameStatus.LegendMode = 1;
+  Redraw();  // the fills recolour the countries over their old colours
+}
+
+void Tf_mapa::sbtEconomyClick() {
+  FF_PLAY_SOUND(kClickSound);
+  GameStatus.LegendMode = 2;
+  Redraw();
+}
+
+void Tf_mapa::ContinentLabelClick(int label) {
+  if (GameStatus.MapView != kWorldView) return;
+  const ContinentLabel& entry = kContinentLabels[label];
+  {
+    platform::Canvas& canvas = Canvas();
+    const kit::CanvasKeeper keep(canvas, kit::Keep::Brush);
+    canvas.brush.style = platform::BrushStyle::Clear;
+    canvas.Rectangle(entry.frame);
+  }
+  FF_WAIT_MS(500);
+  ShowView(entry.continent);
+  if (label == kAmericaLabel && GameStatus.TutorialMode != 0) {
+    Screens().SetTag(FormId::F_tut, GameStatus.TutorialPage);
+    Screens().ShowModal(FormId::F_tut);
+  }
+}
+
+void Tf_mapa::FormMouseDown(platform::MouseButton, int x, int y) {
+  if (GameStatus.MapView == 0 || Screens().Visible(FormId::F_LET) || MapInputOn == 0) return;
+  const StripHit hit = FF_HIT_TEST(x, y);
+  if (hit.Strip != 0) {
+    FF_PLAY_SOUND(MoPR[hit.Slot].CatalogueId);
+    Screens().SetTag(FormId::F_PICK, kPickContextMap + hit.Slot);
+    Screens().ShowModal(FormId::F_PICK);
+    FF_CHECK_MISSION(0, 0);
+    if (GameStatus.MissionResult == 1) {
+      MapClosingFlag = 1;
+      Close();
+      Screens().SetTag(FormId::F_pobeda, 0);
+      Screens().ShowModal(FormId::F_pobeda);
+    }
+    return;
+  }
+  if (const std::uint8_t country = NearestCountry(GameStatus.MapView, x, y); country > 0) {
+    askTravel(country);
+    return;
+  }
+  if (!IsContinentView(GameStatus.MapView)) return;
+  if (const std::uint8_t arrow = HitRegionArrow(GameStatus.MapView, x, y); arrow > 0) {
+    ShowView(RegionArrows[GameStatus.MapView][arrow - 1].target);
+  }
+}
+
+void Tf_mapa::FormMouseMove(int x, int y) {
+  const std::uint8_t view = GameStatus.MapView;
+  const bool cross = OverCountry(view, x, y) || (IsContinentView(view) && HitRegionArrow(view, x, y) > 0) ||
+                     FF_HIT_TEST(x, y).Strip != 0;
+  SetCursor(cross ? platform::Cursor::Cross : platform::Cursor::Default);
+}
+
+void Tf_mapa::TutorialPrompt(int x, int y, const char* text, bool band) {
+  platform::Canvas& canvas = Canvas();
+  const kit::CanvasKeeper keep(canvas);
+  if (band) kit::FillSolid(canvas, {345, 339, 550, 362}, kPromptBand);
+  kit::SetFont(canvas, kPromptFont);
+  kit::TextAt(canvas, x + 1, y + 1, text);
+  canvas.font.colour = colours::kYellow;
+  kit::TextAt(canvas, x, y, text);
+  // The tutorial's arrow to the button comes with the tutorial.
+}
+
+void Tf_mapa::Timer1Timer() {
+  if (!Visible()) return;
+  if (GameStatus.TutorialMode == 0) {
+    Timer1.SetEnabled(false);
+    return;
+  }
+  if (Screens().Visible(FormId::F_tut)) return;
+  switch (Screens().Tag(FormId::F_tut)) {
+    case kStepOpenTutorial:
+    case kStepOpenTutorialAgain:
+      Screens().ShowModal(FormId::F_tut);
+      Timer1.SetEnabled(false);
+      return;
+    case kStepObjects: {
+      const std::string text =
+          "Click to " + std::string(VocabularyWords::Company) + " " + std::string(VocabularyWords::Object) + "s";
+      TutorialPrompt(350, 342, text.c_str(), true);
+      return;
+    }
+    case kStepFashionShow:
+      TutorialPrompt(630, 232, "Click to Fashion Show", false);
+      return;
+    default:
+      return;
+  }
+}
+
+void Tf_mapa::btMINIMIZEClick() { platform::MinimizeApplication(); }
+
+}  // namespace vantor
