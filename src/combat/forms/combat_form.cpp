@@ -172,11 +172,8 @@ void TF_COMBAT::FormPaint() {
   {
     const kit::CanvasKeeper keep(canvas);
     kit::SetFont(canvas, "Arial", 8, colours::kBlack, false);
-    kit::TextAt(canvas, 8, 2, BattleSetup.TitleLine.view());
-    kit::TextAt(canvas, 474, 2, BattleSetup.OpponentLine.view());
-    canvas.font.colour = colours::kYellow;
-    kit::TextAt(canvas, 7, 1, BattleSetup.TitleLine.view());
-    kit::TextAt(canvas, 473, 1, BattleSetup.OpponentLine.view());
+    kit::ShadowedText(canvas, 7, 1, BattleSetup.TitleLine.view(), colours::kYellow);
+    kit::ShadowedText(canvas, 473, 1, BattleSetup.OpponentLine.view(), colours::kYellow);
   }
 
   if (Screens().Tag(FormId::F_poruka) == kDeclinedTag) {
