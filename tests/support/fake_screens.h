@@ -41,8 +41,9 @@ class FakeScreens final : public ScreenPort, public platform::DisplaySource, pub
   FakeScreens& operator=(const FakeScreens&) = delete;
 
   struct Call {
-    // "show", "close", "modal", "repaint", "timer on", "timer off", and for
-    // the world map "buttons" and "panel"
+    // "show", "close", "modal", "repaint", "timer on", "timer off", for
+    // the world map "buttons" and "panel", and for a play screen "strip",
+    // "status", "side" and "day hour"
     std::string what;
     FormId form;
   };
@@ -96,6 +97,12 @@ class FakeScreens final : public ScreenPort, public platform::DisplaySource, pub
   }
   void UpdateMapButtons() override { Record("buttons", FormId::f_mapa); }
   void DrawMapStatusPanel() override { Record("panel", FormId::f_mapa); }
+  void RedrawPlayPanels(FormId screen, bool strip, bool status, bool side) override {
+    if (strip) Record("strip", screen);
+    if (status) Record("status", screen);
+    if (side) Record("side", screen);
+  }
+  void DrawDayHour(FormId screen) override { Record("day hour", screen); }
   CombatView& Combat() override { return combat; }
 
   platform::DisplayMode Mode() override {

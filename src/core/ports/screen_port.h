@@ -70,6 +70,12 @@ class ScreenPort {
   virtual void UpdateMapButtons() = 0;
   // The world map's status panel, after the daily report credited the cash.
   virtual void DrawMapStatusPanel() = 0;
+  // On a play screen (the world map or the market) that is showing: the
+  // escort strip, the status panel and the side panel again, each when asked,
+  // after an action changed the cash or the owned items.
+  virtual void RedrawPlayPanels(FormId screen, bool strip, bool status, bool side) = 0;
+  // On a play screen that is showing: its day and hour again.
+  virtual void DrawDayHour(FormId screen) = 0;
 
   // The combat screen, for the contest that runs on it.
   virtual CombatView& Combat() = 0;
@@ -90,6 +96,8 @@ class SilentScreens : public ScreenPort {
   void SetTimerEnabled(FormId, bool) override {}
   void UpdateMapButtons() override {}
   void DrawMapStatusPanel() override {}
+  void RedrawPlayPanels(FormId, bool, bool, bool) override {}
+  void DrawDayHour(FormId) override {}
   CombatView& Combat() override;
 };
 

@@ -159,6 +159,26 @@ void FormSet::SetTimerEnabled(FormId form, bool enabled) {
 void FormSet::UpdateMapButtons() { static_cast<Tf_mapa&>(Get(FormId::f_mapa)).UpdateMapButtons(); }
 void FormSet::DrawMapStatusPanel() { static_cast<Tf_mapa&>(Get(FormId::f_mapa)).DrawStatusPanel(); }
 
+void FormSet::RedrawPlayPanels(FormId screen, bool strip, bool status, bool side) {
+  switch (screen) {
+    case FormId::f_mapa:
+      static_cast<Tf_mapa&>(Get(screen)).RedrawPanels(strip, status, side);
+      return;
+    default:
+      return;  // not a play screen
+  }
+}
+
+void FormSet::DrawDayHour(FormId screen) {
+  switch (screen) {
+    case FormId::f_mapa:
+      static_cast<Tf_mapa&>(Get(screen)).DrawDayHour();
+      return;
+    default:
+      return;  // not a play screen
+  }
+}
+
 // The combat screen draws the contest while it is shown; otherwise nothing does.
 CombatView& FormSet::Combat() {
   if (!Placeholder(FormId::F_COMBAT) && Get(FormId::F_COMBAT).Visible())

@@ -39,6 +39,8 @@ class FormSet final : public ScreenPort {
   void SetTimerEnabled(FormId form, bool enabled) override;
   void UpdateMapButtons() override;
   void DrawMapStatusPanel() override;
+  void RedrawPlayPanels(FormId screen, bool strip, bool status, bool side) override;
+  void DrawDayHour(FormId screen) override;
   CombatView& Combat() override;
 
  private:

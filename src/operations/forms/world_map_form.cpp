@@ -154,6 +154,21 @@ void Tf_mapa::DrawStatusPanel() {
   FF_DRAW_STATUS_PANEL(Canvas(), 600, 415, 0, 0);
 }
 
+void Tf_mapa::RedrawPanels(bool strip, bool status, bool side) {
+  if (!Visible()) return;
+  platform::Canvas& canvas = Canvas();
+  const kit::CanvasKeeper keep(canvas);
+  if (strip) FF_DRAW_ESCORT_STRIP(canvas, 0, 0);
+  if (status) FF_DRAW_STATUS_PANEL(canvas, 600, 415, 0, 0);
+  if (side) DrawSidePanel(canvas);
+}
+
+void Tf_mapa::DrawDayHour() {
+  if (!Visible()) return;
+  const kit::CanvasKeeper keep(Canvas());
+  FF_DRAW_DAY_HOUR(0, 1, true, Canvas());
+}
+
 void Tf_mapa::FormActivate() {
   if (!glyphsRead_) {
     glyphsRead_ = true;

@@ -52,6 +52,10 @@ class Tf_mapa final : public platform::Form {
   void UpdateMapButtons();
   // The status panel again, after the daily report credited the cash.
   void DrawStatusPanel();
+  // The escort strip, the status panel and the side panel again, each when
+  // asked, while the map shows; and its day and hour.
+  void RedrawPanels(bool strip, bool status, bool side);
+  void DrawDayHour();
 
   // The travel a press on a country asks for; tests look on here.
   void (*askTravel)(std::uint8_t country);

@@ -77,6 +77,10 @@ class ScriptedScreens final : public ScreenPort {
   void SetTimerEnabled(FormId form, bool enabled) override { forms_.SetTimerEnabled(form, enabled); }
   void UpdateMapButtons() override { forms_.UpdateMapButtons(); }
   void DrawMapStatusPanel() override { forms_.DrawMapStatusPanel(); }
+  void RedrawPlayPanels(FormId screen, bool strip, bool status, bool side) override {
+    forms_.RedrawPlayPanels(screen, strip, status, side);
+  }
+  void DrawDayHour(FormId screen) override { forms_.DrawDayHour(screen); }
   CombatView& Combat() override { return forms_.Combat(); }
 
   std::function<int()> announce;  // the announcement's Tag; 1 (fought) when unset

@@ -76,6 +76,10 @@ class RecordingPort final : public ScreenPort {
   }
   void UpdateMapButtons() override { forms_.UpdateMapButtons(); }
   void DrawMapStatusPanel() override { forms_.DrawMapStatusPanel(); }
+  void RedrawPlayPanels(FormId screen, bool strip, bool status, bool side) override {
+    forms_.RedrawPlayPanels(screen, strip, status, side);
+  }
+  void DrawDayHour(FormId screen) override { forms_.DrawDayHour(screen); }
   CombatView& Combat() override { return forms_.Combat(); }
 
   int Count(const std::string& what, FormId form) const {
