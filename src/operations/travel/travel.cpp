@@ -1,17 +1,15 @@
 #include "operations/travel/travel.h"
 
 #include "combat/setup/combat_setup.h"
-#include "core/content/game_files.h"
 #include "core/ports/screen_port.h"
 #include "core/rules/clock.h"
 #include "core/state/game_state.h"
 #include "operations/day/end_of_day.h"
 #include "operations/day/mission_check.h"
+#include "operations/map/map_commands.h"
 #include "operations/market/market.h"
 #include "operations/travel/flight.h"
 #include "operations/travel/route.h"
-#include "platform/sys/game_path.h"
-#include "platform/sys/sound.h"
 
 namespace vantor {
 
@@ -37,14 +35,6 @@ void EndMissionOnArrival() {
   Screens().Close(FormId::f_mapa);
   Screens().SetTag(FormId::F_pobeda, 0);
   Screens().ShowModal(FormId::F_pobeda);
-}
-
-// The map's market command: the click, the map gives way to the market.
-void OpenMarketOnArrival() {
-  platform::PlaySoundFile(platform::ResolveGamePath(GameFolder, game_files::kClickSound.path));
-  MapClosingFlag = 1;
-  Screens().Close(FormId::f_mapa);
-  Screens().Show(FormId::F_BUY);
 }
 
 // The contests of the arrival; false when the market must stay shut.
@@ -119,7 +109,7 @@ void TravelToCountry(std::uint8_t dest) {
     if (EndOfDayEndedMission()) return;
   }
 
-  if (!MissionDecided() && toMarket && marketAllowed) OpenMarketOnArrival();
+  if (!MissionDecided() && toMarket && marketAllowed) OpenMarket();
 }
 
 }  // namespace vantor
