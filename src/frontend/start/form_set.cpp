@@ -15,6 +15,7 @@
 #include "frontend/forms/submit_form.h"
 #include "operations/forms/daily_report_form.h"
 #include "operations/forms/flight_form.h"
+#include "operations/forms/market_form.h"
 #include "operations/forms/message_box_form.h"
 #include "operations/forms/route_form.h"
 #include "operations/forms/world_map_form.h"
@@ -50,7 +51,7 @@ constexpr std::array<FormPlan, kFormCount> kFormPlans = {{
     {FormId::F_SCEN,        0,   0, Make<TF_SCEN>},     // mission and campaign choice
     {FormId::F_igrac,       0,   0, Make<TF_igrac>},    // character choice
     {FormId::f_mapa,        0,   0, Make<Tf_mapa>},     // world map
-    {FormId::F_BUY,         0,   0, nullptr},           // market
+    {FormId::F_BUY,         0,   0, Make<TF_BUY>},      // market
     {FormId::F_UVOD,        0,   0, nullptr},           // intro slides, never shown
     {FormId::F2_SERVIS,     0,   0, nullptr},           // developer screen
     {FormId::F_pratnja,     0,   0, nullptr},           // escort screen
@@ -148,6 +149,9 @@ void FormSet::SetTimerEnabled(FormId form, bool enabled) {
     case FormId::F_misija:
       static_cast<TF_misija&>(Get(form)).Timer1.SetEnabled(enabled);
       return;
+    case FormId::F_BUY:
+      static_cast<TF_BUY&>(Get(form)).Timer1.SetEnabled(enabled);
+      return;
     case FormId::F_COMBAT:
       static_cast<TF_COMBAT&>(Get(form)).startTIMER.SetEnabled(enabled);
       return;
@@ -164,6 +168,9 @@ void FormSet::RedrawPlayPanels(FormId screen, bool strip, bool status, bool side
     case FormId::f_mapa:
       static_cast<Tf_mapa&>(Get(screen)).RedrawPanels(strip, status, side);
       return;
+    case FormId::F_BUY:
+      static_cast<TF_BUY&>(Get(screen)).RedrawPanels(strip, status, side);
+      return;
     default:
       return;  // not a play screen
   }
@@ -173,6 +180,9 @@ void FormSet::DrawDayHour(FormId screen) {
   switch (screen) {
     case FormId::f_mapa:
       static_cast<Tf_mapa&>(Get(screen)).DrawDayHour();
+      return;
+    case FormId::F_BUY:
+      static_cast<TF_BUY&>(Get(screen)).DrawDayHour();
       return;
     default:
       return;  // not a play screen
