@@ -165,7 +165,9 @@ TF_BUY::TF_BUY() {
   OnActivate = [this] { FormActivate(); };
   OnPaint = [this] { FormPaint(); };
   OnClose = [this] { FormClose(); };
-  OnClick = [this] { sbtBUYClick(); };
+  OnClick = [this] {
+    if (!pressedStrip_) sbtBUYClick();
+  };
   OnMouseDown = [this](platform::MouseButton button, int x, int y) { FormMouseDown(button, x, y); };
   OnMouseMove = [this](int x, int y) { FormMouseMove(x, y); };
   Timer1.OnTimer = [this] { Timer1Timer(); };
@@ -475,6 +477,7 @@ void TF_BUY::FormClose() {
 
 void TF_BUY::FormMouseDown(platform::MouseButton, int x, int y) {
   const StripHit hit = FF_HIT_TEST(x, y);
+  pressedStrip_ = hit.Strip != 0;
   if (hit.Strip == 0) return;
   FF_PLAY_SOUND(MoPR[hit.Slot].CatalogueId);
   Screens().SetTag(FormId::F_PICK, kPickContextMarket + hit.Slot);

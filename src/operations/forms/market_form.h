@@ -90,7 +90,9 @@ class TF_BUY final : public platform::Form {
 
   std::optional<platform::Bitmap> MarketDescriptionBox;
   bool glyphsRead_ = false;
-  bool guardShown_ = false;  // the paint's guard message, once a showing
+  bool guardShown_ = false;
+  bool pressedStrip_ =
+      false;  // a press on a portrait is no click on the free area  // the paint's guard message, once a showing
 };
 
 }  // namespace vantor
