@@ -205,7 +205,7 @@ TEST_F(PickFormTest, ARepairKeepsTheDialogOpenAndRedrawsTheMapsPanels) {
     EXPECT_EQ(GameStatus.Cash, 5000000 - price);
     EXPECT_EQ(MoPR[slot].Strength[sk], full);
     EXPECT_NE(StatusPanel(), panelBefore) << "the map's status panel shows the new cash";
-    Click(pick, 150, 150);
+    Click(pick.lbClickCancel);  // the label lies on the free area
   });
   ASSERT_TRUE(PressPortrait(slot));
   EXPECT_TRUE(open);
@@ -236,6 +236,22 @@ TEST_F(PickFormTest, AnEmployeeMovesIntoTheCityAndBackOnTheJet) {
   EXPECT_EQ(MoPR[slot].Location, 0);
   EXPECT_EQ(GameStatus.EscortCapacity.SeatsFree, free);
   EXPECT_TRUE(messages_.messages().empty());
+}
+
+TEST_F(PickFormTest, ARefusedMoveSaysWhyAndChangesNothing) {
+  const std::uint8_t country = GameStatus.CurrentCountry;
+  std::uint16_t object = 1;
+  while (!IsObjectKind(RO[object].CatalogueKind)) ++object;
+  ASSERT_NE(ff_FORMIRAJ_BAZU(country, object), kNoSlot);
+  const std::uint8_t slot = Employee(country);
+  GameStatus.EscortCapacity.SeatsFree = 0;
+  ShowMap();
+  const testing::GameSnapshot before;
+  Later([&] { Click(Pick().BTtransfer); });
+  ASSERT_TRUE(PressPortrait(slot));
+  EXPECT_EQ(messages_.messages(), std::vector<std::string>{"No free seats"});
+  EXPECT_FALSE(Pick().Visible());
+  EXPECT_THAT(testing::GameSnapshot{}.Differences(before), ::testing::IsEmpty());
 }
 
 }  // namespace
