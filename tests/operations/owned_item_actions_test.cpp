@@ -163,7 +163,7 @@ TEST_F(OwnedItemActionsTest, TheDialogOffersWhatTheItemAllows) {
 struct Refusal {
   const char* what;
   std::function<PickSubject()> set;
-  std::function<bool(const PickSubject&)> act;
+  bool (*act)(const PickSubject&);
   std::int32_t type;     // the message box, or 0
   std::string text;      // the plain message, or empty
   int confirmation = 0;  // what the message box answers
@@ -248,8 +248,7 @@ TEST_F(OwnedItemActionsTest, EveryRefusalShowsItsMessageInOrderAndChangesNothing
     EXPECT_EQ(screens_.MessageTypes(), types);
     std::vector<std::string> shown(plain_.messages().begin() + static_cast<long>(texts), plain_.messages().end());
     EXPECT_EQ(shown, r.text.empty() ? std::vector<std::string>{} : std::vector<std::string>{r.text});
-    if (r.act.target<bool (*)(const PickSubject&)>() != nullptr &&
-        *r.act.target<bool (*)(const PickSubject&)>() == &Sell) {
+    if (r.act == Sell) {
       EXPECT_EQ(GameStatus.MessageRequest.Param1, item.Id) << "the sale's messages name the item";
     }
     before.status.MessageRequest = GameStatus.MessageRequest;

@@ -180,6 +180,32 @@ TEST_F(PickFormTest, AConfirmedDismissalPaysAndClosesTheDialog) {
   EXPECT_TRUE(Map().Visible());
 }
 
+TEST_F(PickFormTest, AnObjectOfTheSidePanelStaysPutAndSellsOnceConfirmed) {
+  const std::uint8_t country = GameStatus.CurrentCountry;
+  std::uint16_t object = 1;
+  while (!IsObjectKind(RO[object].CatalogueKind)) ++object;
+  const std::uint8_t slot = ff_FORMIRAJ_BAZU(country, object);
+  ASSERT_NE(slot, kNoSlot);
+  const std::int32_t cash = GameStatus.Cash;
+  ShowMap();
+  bool transferable = true;
+  std::string sell;
+  Later([&] {
+    transferable = Pick().BTtransfer.Enabled();
+    sell = Pick().btProdaj.Caption();
+    Later([&] { Click(Box().BT1); });
+    Click(Pick().btProdaj);
+  });
+  ASSERT_TRUE(PressPortrait(slot)) << "the side panel's base slots show it";
+  EXPECT_FALSE(transferable);
+  EXPECT_EQ(sell, "Sell Object");
+  EXPECT_EQ(GameStatus.MessageRequest.MessageType, 10);
+  EXPECT_EQ(GameStatus.Cash, cash + GameStatus.MessageRequest.Param2);
+  EXPECT_EQ(MoPR[slot].CatalogueId, 0);
+  EXPECT_EQ(std::count(zm[country].BaseSlots.begin(), zm[country].BaseSlots.end(), slot), 0);
+  EXPECT_FALSE(PressPortrait(slot)) << "the side panel was drawn without it";
+}
+
 TEST_F(PickFormTest, ARepairKeepsTheDialogOpenAndRedrawsTheMapsPanels) {
   const std::uint8_t slot = Employee(0);
   const std::uint16_t id = MoPR[slot].CatalogueId;
