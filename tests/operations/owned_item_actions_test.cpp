@@ -78,7 +78,7 @@ TEST_F(OwnedItemActionsTest, TheTagNamesTheContextAndTheSlot) {
   for (const int tag : {10000 + slot + 1, 10000, 10240, 0, -5}) EXPECT_EQ(DecodePickTag(tag).Id, 0) << tag;
   const PickSubject none = DecodePickTag(10000 + slot + 1);
   EXPECT_EQ(ItemValue(none, kSaleValue), 0);
-  EXPECT_FALSE(PickFormFor(none).TransferEnabled);
+  EXPECT_FALSE(PickFormFor(none).TransferEnabled || PickFormFor(none).SellEnabled);
   EXPECT_FALSE(TransferToJet(none) || TransferToCountry(none) || RepairItem(none).Done || SellOrDismissItem(none));
   EXPECT_TRUE(screens_.messages.empty());
 }
@@ -151,6 +151,7 @@ TEST_F(OwnedItemActionsTest, TheDialogOffersWhatTheItemAllows) {
     EXPECT_EQ(content.TransferEnabled, c.transferEnabled);
     EXPECT_EQ(content.RepairCaption, "Restore strength");
     EXPECT_EQ(content.SellCaption, c.sell);
+    EXPECT_TRUE(content.SellEnabled);
     EXPECT_FALSE(content.RepairEnabled) << "bought whole";
   }
   // A long capital is cut to 27 characters in all.

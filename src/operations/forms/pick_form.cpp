@@ -58,7 +58,7 @@ void TF_PICK::PreparePickForm() {
   btRepair.SetEnabled(content.RepairEnabled);
   lbREPAIR.SetCaption(content.RepairPrice);
   btProdaj.SetCaption(content.SellCaption);
-  btProdaj.SetEnabled(item_.Id != 0);
+  btProdaj.SetEnabled(content.SellEnabled);
   lbPRODAJ.SetCaption(content.SellEarns);
 }
 

@@ -131,6 +131,7 @@ PickFormContent PickFormFor(const PickSubject& item) {
   if (content.RepairEnabled)
     content.RepairPrice = "Repair price: " + FF_FORMAT_MONEY(ItemValue(item, kRepairValue)).str();
   content.TransferEnabled = !object;
+  content.SellEnabled = true;
   content.SellEarns = "earn: " + FF_FORMAT_MONEY(ItemValue(item, kSaleValue)).str();
   return content;
 }

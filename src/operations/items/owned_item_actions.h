@@ -47,6 +47,7 @@ struct PickFormContent {
   bool RepairEnabled = false;
   std::string RepairPrice;  // "Repair price: " + money, or empty
   std::string SellCaption;
+  bool SellEnabled = false;
   std::string SellEarns;  // "earn: " + money
   friend bool operator==(const PickFormContent&, const PickFormContent&) = default;
 };
