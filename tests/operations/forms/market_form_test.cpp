@@ -455,6 +455,22 @@ TEST_F(MarketFormTest, TheFormSetOpensTheMarketFromTheMapAndBack) {
   Screens().SetTimerEnabled(FormId::F_BUY, false);
   EXPECT_FALSE(market.Timer1.Enabled());
 
+  // A press on the escort strip opens the real owned item dialog over the market.
+  PutEmployeeInJet(200);
+  market.Repaint();
+  const std::vector<std::uint16_t> shown = EmployeeStripSlots(0, 19);
+  ASSERT_FALSE(shown.empty());
+  int pickTag = -1;
+  testing::Later([&] {
+    platform::Form& pick = forms.Get(FormId::F_PICK);
+    pickTag = pick.Visible() ? pick.Tag : -2;
+    pick.Close();
+  });
+  testing::Press(8 + 10, 560 + 10);
+  testing::Release(8 + 10, 560 + 10);
+  EXPECT_EQ(pickTag, 20000 + shown.front());
+  EXPECT_TRUE(market.Visible());
+
   Click(market.sbtBUY);
   Settle();
   EXPECT_FALSE(market.Visible());
