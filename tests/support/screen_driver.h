@@ -166,4 +166,12 @@ inline QImage ScreenContents() {
 
 inline Colour PixelAt(const QImage& image, int x, int y) { return platform::FromQRgb(image.pixel(x, y)); }
 
+// Whether the colour stands anywhere in the rectangle of the image.
+inline bool HasColourIn(const QImage& image, const platform::Rect& area, Colour colour) {
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x)
+      if (PixelAt(image, x, y) == colour) return true;
+  return false;
+}
+
 }  // namespace vantor::testing
