@@ -1,7 +1,8 @@
 // The world map's command panel by clicks on the headless desktop, on the
 // real forms: the three contests (refused where already won, declined on
 // their announcement, one past midnight bringing the daily report), End Day,
-// and the in-game menu's answers.
+// and the in-game menu's three answers; a game saved from the menu and
+// loaded again from the main menu.
 
 #include <gtest/gtest.h>
 
@@ -214,6 +215,46 @@ TEST_F(MapCommandsFormTest, QuitAnsweredNoStaysAndYesGoesToTheMainMenuWithTheGam
   EXPECT_TRUE(MainMenu().Visible());
   EXPECT_EQ(MoPR[0].CatalogueId, 0) << "the game was reset";
   EXPECT_EQ(GameStatus.Cash, DefaultRecords::kGameStatus.Cash);
+}
+
+TEST_F(MapCommandsFormTest, AGameSavedFromTheMenuLoadsFromTheMainMenuAsItWas) {
+  GameStatus.GameClock = {3, 14, 5, 0};
+  GameStatus.Cash = 123456;
+  Map().Repaint();
+  Settle();
+  const QImage shownAtSave = testing::Grab();
+  const std::string chosen = (folder_.path() / "SAVE" / "Evening").string();
+  dialogs_.Choose(chosen);
+  const testing::GameSnapshot saved;
+  MenuChoice(&TF_poruka::sbtSave);
+  ASSERT_EQ(dialogs_.asked().size(), 1u);
+  EXPECT_EQ(dialogs_.asked()[0].request.proposedName, GameStatus.MissionName.str() + " T3145");
+  const std::filesystem::path file = folder_.path() / "SAVE" / "evening.sav";
+  ASSERT_TRUE(std::filesystem::exists(file));
+  EXPECT_TRUE(testing::GameSnapshot().Differences(saved).empty());
+
+  // Away from the game, then back to it.
+  dialogs_.Answer(platform::MessageAnswer::Yes);
+  MenuChoice(&TF_poruka::sbtExitMenu);
+  ASSERT_TRUE(MainMenu().Visible());
+  ASSERT_NE(GameStatus.Cash, 123456);
+  dialogs_.Choose(file.string());
+  Click(MainMenu().sbtLOAD);
+  Settle();
+  EXPECT_TRUE(plain_.messages().empty()) << plain_.messages().front();
+  ASSERT_TRUE(Map().Visible());
+  EXPECT_FALSE(MainMenu().Visible());
+  EXPECT_EQ(MapClosingFlag, 0);
+
+  // The market of the city is drawn anew on arrival and the catalogue's
+  // persons stay where the last reset placed them; all else is the saved game.
+  testing::GameSnapshot loaded;
+  for (int row = 1; row <= CatalogueTable::kLast; ++row) loaded.catalogue[row].Location = saved.catalogue[row].Location;
+  std::vector<std::string> differ = loaded.Differences(saved);
+  std::erase_if(differ, [](const std::string& name) { return name == "RZ" || name == "RZT"; });
+  EXPECT_TRUE(differ.empty()) << differ.front();
+  Settle();
+  EXPECT_EQ(testing::Grab(), shownAtSave) << "the same map and status panel";
 }
 
 }  // namespace
