@@ -192,6 +192,40 @@ TEST_F(MapCommandsFormTest, EndDayAtFiveOnDayThreeShowsDayFourAtMidnight) {
   EXPECT_TRUE(Map().Visible());
 }
 
+TEST_F(MapCommandsFormTest, TheBriefingAndTheStatisticsOpenOverTheMapAndCloseBackToIt) {
+  struct Case {
+    const char* name;
+    platform::SpeedButton Tf_mapa::*button;
+    FormId form;
+  };
+  const Case cases[] = {
+      {"briefing", &Tf_mapa::sbtMission, FormId::F_misija},
+      {"statistics", &Tf_mapa::sbtStats, FormId::F_pobeda},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const testing::GameSnapshot before;
+    bool shown = false;
+    int tag = -1;
+    testing::Later([&] {
+      shown = Up(c.form) && Map().Visible();
+      tag = forms_->Get(c.form).Tag;
+      Click(forms_->Get(c.form), 300, 250);  // a click on its free area closes it
+    });
+    Click(Map().*c.button);
+    Settle();
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(Up(c.form));
+    if (c.form == FormId::F_pobeda) {
+      EXPECT_EQ(tag, 1) << "the statistics, not the end of the mission";
+    }
+    // Closing the statistics ends nothing: the game and the map go on.
+    EXPECT_TRUE(Map().Visible());
+    EXPECT_FALSE(MainMenu().Visible());
+    EXPECT_TRUE(testing::GameSnapshot().Differences(before).empty());
+  }
+}
+
 TEST_F(MapCommandsFormTest, ReturnToGameLeavesTheMapAsItWas) {
   const testing::GameSnapshot before;
   MenuChoice(&TF_poruka::sbtReturnToGame);
