@@ -215,6 +215,7 @@ TEST_F(MapCommandsTest, AContestBegunAt2330ThatEndsAfterMidnightBringsTheNightAn
       EXPECT_EQ(screens_.ModalCount(FormId::F_noviDan), 1);
       EXPECT_EQ(screens_.tags[FormId::F_noviDan], 1) << "one day reported";
       EXPECT_EQ(GameStatus.GameClock.DaysSinceReport, 0);
+      EXPECT_EQ(screens_.Count("status", FormId::F_BUY), mode == kFromMarket ? 1 : 0);
     }
   }
 }
@@ -276,6 +277,8 @@ TEST_F(MapCommandsTest, EndDayAtFiveOnDayThreeGoesToMidnightOfDayFourAndReportsO
     ASSERT_EQ(screens_.Count("day hour", screen), 1);
     EXPECT_EQ(screens_.calls.front().what, "day hour") << "the new day is written before the night";
     EXPECT_EQ(screens_.Count("repaint", FormId::f_mapa), mode == kFromMap ? 1 : 0);
+    // The report paints the map's status panel; the market shows its own cash after it.
+    EXPECT_EQ(screens_.Count("status", FormId::F_BUY), mode == kFromMarket ? 1 : 0);
   }
 }
 
