@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -121,47 +122,51 @@ class MapCommandsFormTest : public testing::ScreenTest {
 };
 
 struct ContestButton {
-  const char* name;
+  const char* id;
   platform::SpeedButton Tf_mapa::*button;
   std::uint16_t wonEvent;
   std::int32_t alreadyWon;
 };
 
 constexpr ContestButton kContestButtons[] = {
-    {"Fashion Oscar", &Tf_mapa::sbtfOSCAR, EventCode::kFashionOscarWon, MessageTypeCode::kOscarAlreadyWon},
-    {"fashion show", &Tf_mapa::sbtFashionShow, EventCode::kFashionShowWon, MessageTypeCode::kShowAlreadyWon},
-    {"brand campaign", &Tf_mapa::sbtMarketCamp, EventCode::kBrandCampaignWon, MessageTypeCode::kCampaignAlreadyWon},
+    {"FashionOscar", &Tf_mapa::sbtfOSCAR, EventCode::kFashionOscarWon, MessageTypeCode::kOscarAlreadyWon},
+    {"FashionShow", &Tf_mapa::sbtFashionShow, EventCode::kFashionShowWon, MessageTypeCode::kShowAlreadyWon},
+    {"BrandCampaign", &Tf_mapa::sbtMarketCamp, EventCode::kBrandCampaignWon, MessageTypeCode::kCampaignAlreadyWon},
 };
 
-TEST_F(MapCommandsFormTest, EachContestButtonOpensTheCombatScreenAfterAnHour) {
-  for (const ContestButton& c : kContestButtons) {
-    SCOPED_TRACE(c.name);
-    GameStatus.GameClock = {2, 9, 15, 0};
-    Command(Map().*c.button);
-    EXPECT_EQ(player_->announcements, 1) << "the combat screen came up with its announcement";
-    EXPECT_FALSE(Up(FormId::F_COMBAT));
-    EXPECT_EQ(GameStatus.GameClock, (GameClockRecord{2, 10, 15, 0}));
-    EXPECT_TRUE(Map().Visible());
-    EXPECT_EQ(MapClosingFlag, 0);
-  }
+void PrintTo(const ContestButton& c, std::ostream* os) { *os << c.id; }
+
+// One contest button a test: a contest on the screens takes a while.
+class ContestButtonTest : public MapCommandsFormTest, public ::testing::WithParamInterface<ContestButton> {};
+
+TEST_P(ContestButtonTest, OpensTheCombatScreenAfterAnHour) {
+  const ContestButton& c = GetParam();
+  GameStatus.GameClock = {2, 9, 15, 0};
+  Command(Map().*c.button);
+  EXPECT_EQ(player_->announcements, 1) << "the combat screen came up with its announcement";
+  EXPECT_FALSE(Up(FormId::F_COMBAT));
+  EXPECT_EQ(GameStatus.GameClock, (GameClockRecord{2, 10, 15, 0}));
+  EXPECT_TRUE(Map().Visible());
+  EXPECT_EQ(MapClosingFlag, 0);
   EXPECT_TRUE(plain_.messages().empty()) << plain_.messages().front();
 }
 
-TEST_F(MapCommandsFormTest, AContestAlreadyWonHereIsRefusedInTheMessageBox) {
-  for (const ContestButton& c : kContestButtons) {
-    SCOPED_TRACE(c.name);
-    EventLogEntry& entry = EventLog[++EventLog[0].Value];
-    entry.EventCode = static_cast<std::uint16_t>(c.wonEvent + 3);
-    entry.Value = GameStatus.CurrentCountry;
-    const GameClockRecord clock = GameStatus.GameClock;
-    Command(Map().*c.button);
-    EXPECT_EQ(player_->boxes, 1);
-    EXPECT_EQ(player_->announcements, 0);
-    EXPECT_EQ(GameStatus.MessageRequest.MessageType, c.alreadyWon);
-    EXPECT_EQ(GameStatus.MessageRequest.Param1, GameStatus.CurrentCountry);
-    EXPECT_EQ(GameStatus.GameClock, clock);
-  }
+TEST_P(ContestButtonTest, IsRefusedInTheMessageBoxWhereTheContestWasWon) {
+  const ContestButton& c = GetParam();
+  EventLogEntry& entry = EventLog[++EventLog[0].Value];
+  entry.EventCode = static_cast<std::uint16_t>(c.wonEvent + 3);
+  entry.Value = GameStatus.CurrentCountry;
+  const GameClockRecord clock = GameStatus.GameClock;
+  Command(Map().*c.button);
+  EXPECT_EQ(player_->boxes, 1);
+  EXPECT_EQ(player_->announcements, 0);
+  EXPECT_EQ(GameStatus.MessageRequest.MessageType, c.alreadyWon);
+  EXPECT_EQ(GameStatus.MessageRequest.Param1, GameStatus.CurrentCountry);
+  EXPECT_EQ(GameStatus.GameClock, clock);
 }
+
+INSTANTIATE_TEST_SUITE_P(CommandPanel, ContestButtonTest, ::testing::ValuesIn(kContestButtons),
+                         [](const ::testing::TestParamInfo<ContestButton>& param) { return param.param.id; });
 
 TEST_F(MapCommandsFormTest, AContestAt2330IsFollowedByTheDailyReport) {
   GameStatus.GameClock = {2, 23, 30, 0};
