@@ -18,6 +18,7 @@
 #include "core/rules/owned_items.h"
 #include "core/state/catalogue_rows.h"
 #include "core/state/game_state.h"
+#include "core/state/mission_record.h"
 #include "frontend/start/form_set.h"
 #include "operations/escort/hidden_dialogs.h"
 #include "operations/forms/base_form.h"
@@ -248,6 +249,25 @@ TEST_F(HiddenScreensTest, ASaleOnTheEscortScreenPaysSeventyPercentAndEmptiesTheP
   });
   EXPECT_EQ(answered_, (std::vector<std::int32_t>{10}));
   EXPECT_EQ(MoPR[first].CatalogueId, person_);
+}
+
+TEST_F(HiddenScreensTest, ASaleThatWinsTheMissionClosesTheEscortScreen) {
+  Unit();
+  GameStatus.MissionGoal = MissionGoal::kMoneyAsMuchAsYouCan;
+  GameStatus.Deadlines[3] = 1;  // its last day is past: any check wins it
+  int stillOpen = -1;           // looked at once the sale's handler has returned
+  ShowWith(FormId::F_pratnja, [&] {
+    Click(Escort(), 30, 30);
+    AnswerNextBox(&TF_PORraz::BT1);
+    Click(Escort().sbtProdaj);
+    Later([&] {
+      stillOpen = Escort().Visible() ? 1 : 0;
+      if (stillOpen == 1) Click(Escort().btCLOSE);
+    });
+  });
+  Settle();
+  EXPECT_EQ(stillOpen, 0);
+  EXPECT_EQ(GameStatus.MissionResult, 1);
 }
 
 TEST_F(HiddenScreensTest, TheBaseScreenMovesAChosenEscortUnitIntoTheCity) {
