@@ -160,7 +160,7 @@ TEST_F(BaseScreenTest, ToTheCityAJetIsRefusedAndAFullCityToo) {
   const std::uint16_t jet = AnyJet();
   ASSERT_NE(jet, 0);
   const std::uint8_t jetSlot = FF_POPUNI_NOVI_MoPR(jet, 0, 0);
-  EXPECT_EQ(MoveUnitToCity(jetSlot, kMexico, 0), "You can\\`t have Air unit in Mexico City");
+  EXPECT_EQ(MoveUnitToCity(jetSlot, kMexico, 0), "You can`t have Air unit in Mexico City");
   EXPECT_EQ(MoPR[jetSlot].Location, 0);
 
   const std::uint8_t slot = FF_POPUNI_NOVI_MoPR(person_, 0, 0);
@@ -253,6 +253,7 @@ TEST_F(BaseScreenTest, TheNoticeWritesItsLinesFromTheTag) {
   };
   for (const Case& c : cases) EXPECT_EQ(OutOfBusinessText(c.tag), c.labels) << c.tag;
   EXPECT_EQ(OutOfBusinessTag(2, 11, 7), 200110007);
+  GoalObjectNames[2] = "";  // nothing else fills them
 }
 
 }  // namespace

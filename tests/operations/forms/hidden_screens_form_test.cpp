@@ -329,7 +329,7 @@ TEST_F(HiddenScreensTest, TheBaseScreenRefusesAJetInTheCity) {
     Click(Base().sbtClose);
   });
   EXPECT_EQ(MoPR[slot].Location, 0);
-  EXPECT_EQ(plain_.messages(), std::vector<std::string>{"You can\\`t have Air unit in Mexico City"});
+  EXPECT_EQ(plain_.messages(), std::vector<std::string>{"You can`t have Air unit in Mexico City"});
 }
 
 TEST_F(HiddenScreensTest, TheBaseScreensTimerOpensTheTutorialStepOnceInTheTutorial) {
@@ -368,7 +368,7 @@ TEST_F(HiddenScreensTest, TheBuyDialogTakesTheOfferIntoTheEscortOrNothing) {
 }
 
 TEST_F(HiddenScreensTest, TheNoticeWritesItsLinesFromItsTagAndClosesOnAClick) {
-  GoalObjectNames[3] = "Store";
+  GoalObjectNames[3] = "Store";  // nothing fills them in play
   forms_.SetTag(FormId::F_POR_ost, OutOfBusinessTag(2, kMexico, 3));
   ShowWith(FormId::F_POR_ost, [&] {
     auto& form = static_cast<TF_POR_ost&>(forms_.Get(FormId::F_POR_ost));
@@ -382,6 +382,7 @@ TEST_F(HiddenScreensTest, TheNoticeWritesItsLinesFromItsTagAndClosesOnAClick) {
     EXPECT_GT(dark, 20) << "the second line is written";
     Click(form.Label2);
   });
+  GoalObjectNames[3] = "";
   EXPECT_FALSE(forms_.Visible(FormId::F_POR_ost));
 
   forms_.SetTag(FormId::F_POR_ost, OutOfBusinessTag(1, 0, 0));
