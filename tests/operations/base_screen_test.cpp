@@ -85,7 +85,7 @@ TEST_F(BaseScreenTest, EachGridHoldsFiftyEntriesAndTheRestStayUnseen) {
 }
 
 TEST_F(BaseScreenTest, TheGridsPlacesAndWhatIsInView) {
-  Units(8, 0);
+  Units(11, 0);
   Units(4, kMexico);
   BaseSlotTable table = FillBaseSlotTable(kMexico);
   struct Case {
@@ -94,16 +94,17 @@ TEST_F(BaseScreenTest, TheGridsPlacesAndWhatIsInView) {
     BaseCardPlace place;
   };
   const Case cases[] = {
-      {0, 1, {8, 436, true}},
-      {0, 6, {498, 436, true}},
-      {0, 7, {8, 540, false}},
-      {1, 7, {8, 436, true}},
-      {1, 1, {8, 332, false}},
-      {0, 50, {106, 436 + 8 * 104, false}},
+      {0, 1, {14, 36, true}},
+      {0, 3, {202, 36, true}},
+      {0, 9, {202, 256, true}},
+      {0, 10, {14, 366, false}},  // the fourth row waits below
+      {1, 10, {14, 256, true}},
+      {1, 1, {14, -74, false}},
+      {0, 50, {108, 36 + 16 * 110, false}},
       {0, 51, {314, 36, true}},
       {0, 53, {502, 36, true}},
       {0, 54, {314, 146, true}},
-      {5, 59, {502, 256, true}},
+      {5, 59, {502, 256, true}},  // the station grid does not scroll
       {0, 60, {314, 366, false}},
       {0, 0, {}},
       {0, 101, {}},
@@ -115,7 +116,7 @@ TEST_F(BaseScreenTest, TheGridsPlacesAndWhatIsInView) {
 }
 
 TEST_F(BaseScreenTest, AClickChoosesOnlyAnEntryThatHoldsAUnit) {
-  Units(8, 0);
+  Units(11, 0);
   Units(4, kMexico);
   BaseSlotTable table = FillBaseSlotTable(kMexico);
   table.entries[2].Slot = 0;  // a place a move emptied
@@ -127,13 +128,17 @@ TEST_F(BaseScreenTest, AClickChoosesOnlyAnEntryThatHoldsAUnit) {
     int station;
   };
   const Case cases[] = {
-      {0, 10, 440, 1, 0},   {0, 81, 539, 1, 0},  {0, 82, 440, 0, 0},                        // between two cards
-      {0, 110, 440, 0, 0},                                                                  // the emptied place
-      {0, 500, 440, 6, 0},  {1, 10, 440, 7, 0},  {1, 110, 440, 8, 0}, {1, 210, 440, 0, 0},  // past the count
-      {9, 10, 440, 0, 0},                                                                   // past the grid
-      {0, 10, 540, 0, 0},   {0, 7, 440, 0, 0},   {0, 320, 40, 0, 51}, {0, 410, 40, 0, 52}, {0, 504, 40, 0, 53},
-      {0, 320, 150, 0, 54}, {0, 410, 150, 0, 0}, {0, 320, 141, 0, 0},  // under a card of the first row
-      {0, 320, 400, 0, 0},
+      {0, 20, 40, 1, 0},    {0, 87, 139, 1, 0},   // its lower right corner
+      {0, 88, 40, 0, 0},                          // between two cards
+      {0, 20, 140, 0, 0},                         // between two rows
+      {0, 110, 40, 0, 0},                         // the emptied place
+      {0, 210, 260, 9, 0},  {1, 20, 260, 10, 0},  // one row down
+      {1, 110, 260, 11, 0}, {1, 210, 260, 0, 0},  // past the count
+      {9, 20, 40, 0, 0},                          // a row past the units
+      {0, 20, 370, 0, 0},                         // below the rows in view
+      {0, 13, 40, 0, 0},    {0, 320, 40, 0, 51},  {0, 410, 40, 0, 52},
+      {0, 504, 40, 0, 53},  {0, 320, 150, 0, 54}, {0, 410, 150, 0, 0},  // past the city's count
+      {0, 320, 141, 0, 0},  {0, 320, 400, 0, 0},
   };
   for (const Case& c : cases) {
     table.scrollRow = static_cast<std::uint8_t>(c.row);
@@ -147,7 +152,7 @@ TEST_F(BaseScreenTest, TheEscortGridScrollsToItsLastRowWithACardAndNoFurther) {
     int count;
     int lastRow;
   };
-  const Case cases[] = {{0, 0}, {1, 0}, {6, 0}, {7, 1}, {12, 1}, {13, 2}, {50, 8}};
+  const Case cases[] = {{0, 0}, {1, 0}, {9, 0}, {10, 1}, {12, 1}, {13, 2}, {50, 14}};
   for (const Case& c : cases) {
     int row = 0;
     while (BaseMayScrollDown(row, c.count)) ++row;

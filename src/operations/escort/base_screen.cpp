@@ -27,14 +27,10 @@ bool HoldsUnit(std::uint16_t slot) {
 BaseSlotTable FillBaseSlotTable(std::uint8_t country) {
   BaseSlotTable table;
   for (int i = 1; i <= kGridCapacity; ++i) {
-    const int column = (i - 1) % kEscortColumns;
-    const int row = (i - 1) / kEscortColumns;
-    table.entries[i] = {static_cast<std::uint16_t>(kEscortLeft + kEscortPitchX * column),
-                        static_cast<std::uint16_t>(kEscortTop + kEscortPitchY * row), 0};
-    const int column2 = (i - 1) % kStationColumns;
-    const int row2 = (i - 1) / kStationColumns;
-    table.entries[kGridCapacity + i] = {static_cast<std::uint16_t>(kStationLeft + kStationPitchX * column2),
-                                        static_cast<std::uint16_t>(kStationTop + kStationPitchY * row2), 0};
+    const auto x = static_cast<std::uint16_t>(kPitchX * ((i - 1) % kColumns));
+    const auto y = static_cast<std::uint16_t>(kGridTop + kPitchY * ((i - 1) / kColumns));
+    table.entries[i] = {static_cast<std::uint16_t>(kEscortLeft + x), y, 0};
+    table.entries[kGridCapacity + i] = {static_cast<std::uint16_t>(kStationLeft + x), y, 0};
   }
   for (int slot = 1; slot <= MoPRCapacity; ++slot) {
     const OwnedItem& item = MoPR[slot];
@@ -53,32 +49,35 @@ BaseSlotTable FillBaseSlotTable(std::uint8_t country) {
 BaseCardPlace BasePlaceOf(const BaseSlotTable& table, int entry) {
   if (entry < 1 || entry > 2 * kGridCapacity) return {};
   const BaseSlotEntry& e = table.entries[entry];
-  if (entry < kFirstStationEntry) {
-    const int y = e.y - kEscortPitchY * table.scrollRow;
-    return {e.x, y, y >= kEscortTop && y < kEscortTop + kEscortPitchY * kEscortVisibleRows};
-  }
-  return {e.x, e.y, e.y < kStationTop + kStationPitchY * kStationVisibleRows};
+  const int y = entry < kFirstStationEntry ? e.y - kPitchY * table.scrollRow : e.y;
+  return {e.x, y, y >= kGridTop && y < kGridTop + kPitchY * kVisibleRows};
 }
 
+namespace {
+
+// The card 1.. of a grid's view under (x, y), counted from its upper left; 0 off the cards.
+int CardInView(int left, int x, int y) {
+  if (x < left || y < kGridTop) return 0;
+  const int column = (x - left) / kPitchX;
+  const int row = (y - kGridTop) / kPitchY;
+  if (column >= kColumns || row >= kVisibleRows) return 0;
+  if ((x - left) % kPitchX >= kCardWidth || (y - kGridTop) % kPitchY >= kCardHeight) return 0;
+  return row * kColumns + column + 1;
+}
+
+}  // namespace
+
 int BaseEscortEntryAt(const BaseSlotTable& table, int x, int y) {
-  if (x < kEscortLeft || y < kEscortTop) return 0;
-  const int column = (x - kEscortLeft) / kEscortPitchX;
-  const int row = (y - kEscortTop) / kEscortPitchY;
-  if (column >= kEscortColumns || row >= kEscortVisibleRows) return 0;
-  if ((x - kEscortLeft) % kEscortPitchX >= kCardWidth) return 0;  // between the cards
-  const int entry = (table.scrollRow + row) * kEscortColumns + column + 1;
+  const int n = CardInView(kEscortLeft, x, y);
+  if (n == 0) return 0;
+  const int entry = table.scrollRow * kColumns + n;
   if (entry > table.escortCount || entry > kGridCapacity) return 0;
   return table.entries[entry].Slot != 0 ? entry : 0;
 }
 
 int BaseStationEntryAt(const BaseSlotTable& table, int x, int y) {
-  if (x < kStationLeft || y < kStationTop) return 0;
-  const int column = (x - kStationLeft) / kStationPitchX;
-  const int row = (y - kStationTop) / kStationPitchY;
-  if (column >= kStationColumns || row >= kStationVisibleRows) return 0;
-  if ((x - kStationLeft) % kStationPitchX >= kCardWidth || (y - kStationTop) % kStationPitchY >= kCardHeight) return 0;
-  const int n = row * kStationColumns + column + 1;
-  if (n > table.stationCount || n > kGridCapacity) return 0;
+  const int n = CardInView(kStationLeft, x, y);
+  if (n == 0 || n > table.stationCount) return 0;
   const int entry = kGridCapacity + n;
   return table.entries[entry].Slot != 0 ? entry : 0;
 }

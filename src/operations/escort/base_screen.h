@@ -13,33 +13,30 @@ namespace vantor {
 
 namespace BaseLayout {
 inline constexpr int kGridCapacity = 50;  // entries of each grid
-// The escort grid along the bottom: one row of six cards in view.
-inline constexpr int kEscortLeft = 8;
-inline constexpr int kEscortTop = 436;
-inline constexpr int kEscortColumns = 6;
-inline constexpr int kEscortPitchX = 98;
-inline constexpr int kEscortPitchY = 104;
-inline constexpr int kEscortVisibleRows = 1;
-inline constexpr int kEscortWidth = kEscortColumns * kEscortPitchX - (kEscortPitchX - 74);
-// The station grid in the right frame: three rows of three in view.
+// Both grids show three rows of three cards in their frames: the escort's
+// on the left with "Up" and "Down" below it, the city's on the right.
+inline constexpr int kColumns = 3;
+inline constexpr int kPitchX = 94;
+inline constexpr int kPitchY = 110;
+inline constexpr int kVisibleRows = 3;
+inline constexpr int kEscortLeft = 14;
 inline constexpr int kStationLeft = 314;
-inline constexpr int kStationTop = 36;
-inline constexpr int kStationColumns = 3;
-inline constexpr int kStationPitchX = 94;
-inline constexpr int kStationPitchY = 110;
-inline constexpr int kStationVisibleRows = 3;
+inline constexpr int kGridTop = 36;
 inline constexpr int kCardWidth = 74;
 inline constexpr int kCardHeight = 104;
-// The unit panel of the transfer mode, over the right column.
-inline constexpr int kUnitPanelLeft = 602;
-inline constexpr int kUnitPanelWidth = 198;
-inline constexpr int kUnitPanelHeight = 415;
-inline constexpr int kUnitCardX = 614;
-inline constexpr int kUnitCardY = 60;
-inline constexpr int kUnitDataX = 700;
-inline constexpr int kUnitDataY = 60;
+inline constexpr int kGridWidth = kPitchX * (kColumns - 1) + kCardWidth;
+inline constexpr int kGridHeight = kPitchY * (kVisibleRows - 1) + kCardHeight;
+// The right column: the city's company objects, one block of 140 a base
+// slot; in the transfer mode the unit panel stands over them.
+inline constexpr int kSidePanelLeft = 602;
+inline constexpr int kSidePanelWidth = 198;
+inline constexpr int kSidePanelHeight = 415;
 inline constexpr int kObjectBlockPitch = 140;
-inline constexpr int kStaffX = 54;
+inline constexpr int kStaffX = 54;  // from the panel's left edge
+inline constexpr int kUnitCardX = 612;
+inline constexpr int kUnitCardY = 40;
+inline constexpr int kUnitDataX = 700;
+inline constexpr int kUnitDataY = 40;
 }  // namespace BaseLayout
 
 struct BaseSlotEntry {
@@ -79,12 +76,10 @@ BaseCardPlace BasePlaceOf(const BaseSlotTable& table, int entry);
 int BaseEscortEntryAt(const BaseSlotTable& table, int x, int y);
 int BaseStationEntryAt(const BaseSlotTable& table, int x, int y);
 
-inline constexpr int BaseEscortRows(int count) {
-  return (count + BaseLayout::kEscortColumns - 1) / BaseLayout::kEscortColumns;
-}
+inline constexpr int BaseEscortRows(int count) { return (count + BaseLayout::kColumns - 1) / BaseLayout::kColumns; }
 inline constexpr bool BaseMayScrollUp(int row) { return row > 0; }
 inline constexpr bool BaseMayScrollDown(int row, int count) {
-  return row + BaseLayout::kEscortVisibleRows < BaseEscortRows(count);
+  return row + BaseLayout::kVisibleRows < BaseEscortRows(count);
 }
 
 // "Move to " + the city, or "Move to escort".
@@ -112,7 +107,8 @@ struct BaseObjectBlock {
   std::string Staff;     // "Employees in object"
   friend bool operator==(const BaseObjectBlock&, const BaseObjectBlock&) = default;
 };
-// One block a base slot that holds an object, at y = 140 x its slot index 0..2.
+// One block a base slot that holds an object, at y = 140 x its slot index 0..2
+// of the side panel.
 std::vector<BaseObjectBlock> BaseObjectBlocks(std::uint8_t country);
 
 }  // namespace vantor

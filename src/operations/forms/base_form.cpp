@@ -36,23 +36,23 @@ constexpr int kQuickHelpPage = 5;
 constexpr int kTutorialObjectsStep = 40;
 constexpr int kScrollSteps = 3;
 constexpr int kScrollWaitMs = 100;
-constexpr platform::Rect kEscortArea{kEscortLeft - 4, kEscortTop - 2, kEscortLeft + kEscortWidth + 4,
-                                     kEscortTop + kEscortPitchY* kEscortVisibleRows + 2};
-constexpr platform::Rect kStationArea{kStationLeft - 4, kStationTop - 2,
-                                      kStationLeft + kStationPitchX*(kStationColumns - 1) + kCardWidth + 4,
-                                      kStationTop + kStationPitchY*(kStationVisibleRows - 1) + kCardHeight + 2};
-constexpr platform::Rect kUnitPanel{kUnitPanelLeft, 0, kUnitPanelLeft + kUnitPanelWidth, kUnitPanelHeight};
+constexpr platform::Rect kEscortArea{kEscortLeft - 4, kGridTop - 4, kEscortLeft + kGridWidth + 4,
+                                     kGridTop + kGridHeight + 4};
+constexpr platform::Rect kStationArea{kStationLeft - 4, kGridTop - 4, kStationLeft + kGridWidth + 4,
+                                      kGridTop + kGridHeight + 4};
+constexpr platform::Rect kSidePanel{kSidePanelLeft, 0, kSidePanelLeft + kSidePanelWidth, kSidePanelHeight};
+constexpr int kTextX = kSidePanelLeft + 10;
 
 // clang-format off
 constexpr kit::ControlRow<TF_BAZA> kControls[] = {
-//   control                     kind         left  top  width height caption           font         options
-    {&TF_BAZA::BTgore,           SpeedButton,    8, 552,   70,  24,  "Up",             kButtonFont},
-    {&TF_BAZA::BTdole,           SpeedButton,   82, 552,   70,  24,  "Down",           kButtonFont},
-    {&TF_BAZA::sbtTransferUnits, SpeedButton,  160, 552,  130,  24,  "Transfer Units", kButtonFont},
-    {&TF_BAZA::sbtImprove,       SpeedButton,  294, 552,  120,  24,  "Improve Station", kButtonFont},
-    {&TF_BAZA::sbtQhelp,         SpeedButton,  418, 552,   84,  24,  "Quick Help",     kButtonFont},
-    {&TF_BAZA::sbtClose,         SpeedButton,  506, 552,   86,  24,  "Close",          kButtonFont},
-    {&TF_BAZA::btMOVE,           Button,       612, 340,  176,  26,  "",               kButtonFont, kit::kHidden},
+//   control                     kind         left  top  width height caption            font         options
+    {&TF_BAZA::BTgore,           SpeedButton,   14, 380,  130,  24,  "Up",              kButtonFont},
+    {&TF_BAZA::BTdole,           SpeedButton,  158, 380,  130,  24,  "Down",            kButtonFont},
+    {&TF_BAZA::sbtTransferUnits, SpeedButton,  110, 560,  150,  26,  "Transfer Units",  kButtonFont},
+    {&TF_BAZA::sbtImprove,       SpeedButton,  266, 560,  150,  26,  "Improve Station", kButtonFont},
+    {&TF_BAZA::sbtQhelp,         SpeedButton,  422, 560,   80,  26,  "Quick Help",      kButtonFont},
+    {&TF_BAZA::sbtClose,         SpeedButton,  508, 560,   84,  26,  "Close",           kButtonFont},
+    {&TF_BAZA::btMOVE,           Button,       612, 340,  176,  26,  "",                kButtonFont, kit::kHidden},
     {&TF_BAZA::btMINIMIZE,       Button,       774,   2,   25,  18,  "_"},
     {&TF_BAZA::Timer1,           Timer,        800},
 };
@@ -102,16 +102,18 @@ void TF_BAZA::FormPaint() {
   platform::Canvas& canvas = Canvas();
   const kit::CanvasKeeper keep(canvas);
   DrawGamePicture(canvas, 0, 0, game_files::kBaseBackground.path);
-  DrawGamePicture(canvas, 658, 40, game_files::kTurnLabelFrame.path, colours::kWhite);
+  DrawGamePicture(canvas, 10, 425, game_files::kTurnLabelFrame.path, colours::kWhite);
   DrawGamePicture(canvas, 0, 0, game_files::kBaseLeftFrame.path, colours::kWhite);
   DrawGamePicture(canvas, 300, 0, game_files::kBaseRightFrame.path, colours::kWhite);
   kit::SetFont(canvas, kHeadingFont);
-  kit::TextAt(canvas, kStationLeft, 12, StationHeading(GameStatus.CurrentCountry));
-  kit::TextAt(canvas, kEscortLeft, 418, "Escort");
+  kit::TextAt(canvas, 110, 430, StationHeading(GameStatus.CurrentCountry));
   DrawGrids();
   FF_DRAW_STATUS_PANEL(canvas, 600, 415, 0, 0);
-  DrawObjects();
-  DrawUnitPanel();
+  if (table_.transferMode == 0) {
+    DrawObjects();
+  } else {
+    DrawUnitPanel();
+  }
 }
 
 void TF_BAZA::DrawObjects() {
@@ -119,13 +121,14 @@ void TF_BAZA::DrawObjects() {
   const kit::CanvasKeeper keep(canvas);
   for (const BaseObjectBlock& block : BaseObjectBlocks(GameStatus.CurrentCountry)) {
     kit::SetFont(canvas, kObjectFont);
-    kit::TextAt(canvas, 12, block.y + 8, block.City);
-    kit::TextAt(canvas, 12, block.y + 22, block.Name);
+    kit::TextAt(canvas, kTextX, block.y + 8, block.City);
+    kit::TextAt(canvas, kTextX, block.y + 22, block.Name);
     kit::SetFont(canvas, kTextFont);
-    kit::TextAt(canvas, 12, block.y + 38, block.Strength);
-    kit::TextAt(canvas, 12, block.y + 52, block.Total);
-    kit::TextAt(canvas, 12, block.y + 66, block.Staff);
-    DrawObjectStaffBonus(GameStatus.CurrentCountry, block.Slot, kStaffX, block.y + 80, canvas, true, true);
+    kit::TextAt(canvas, kTextX, block.y + 38, block.Strength);
+    kit::TextAt(canvas, kTextX, block.y + 52, block.Total);
+    kit::TextAt(canvas, kTextX, block.y + 66, block.Staff);
+    DrawObjectStaffBonus(GameStatus.CurrentCountry, block.Slot, kSidePanelLeft + kStaffX, block.y + 80, canvas, true,
+                         true);
   }
 }
 
@@ -167,8 +170,8 @@ void TF_BAZA::DrawUnitPanel() {
   if (table_.transferMode == 0) return;
   platform::Canvas& canvas = Canvas();
   const kit::CanvasKeeper keep(canvas);
-  kit::FillSolid(canvas, kUnitPanel, colours::kBlack);
-  DrawGamePicture(canvas, kUnitPanelLeft + 4, 0, game_files::kBaseTransferFrame.path, colours::kWhite);
+  kit::FillSolid(canvas, kSidePanel, colours::kBlack);
+  DrawGamePicture(canvas, kSidePanelLeft + 4, 0, game_files::kBaseTransferFrame.path, colours::kWhite);
   const int entry = table_.chosenEscort != 0 ? table_.chosenEscort : table_.chosenStation;
   if (entry == 0) return;
   const std::uint16_t slot = table_.entries[entry].Slot;
@@ -247,7 +250,7 @@ void TF_BAZA::ScrollEscortGrid(int direction) {
   platform::Bitmap shot(width, height);
   shot.Canvas().CopyRect({0, 0, width, height}, Canvas(), area);
   for (int i = 1; i <= kScrollSteps; ++i) {
-    const int moved = kEscortPitchY * i / kScrollSteps * direction;
+    const int moved = kPitchY * i / kScrollSteps * direction;
     {
       const kit::CanvasKeeper keep(Canvas());
       kit::FillSolid(Canvas(), area, colours::kBlack);

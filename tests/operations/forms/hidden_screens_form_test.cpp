@@ -279,25 +279,29 @@ TEST_F(HiddenScreensTest, TheBaseScreenMovesAChosenEscortUnitIntoTheCity) {
     TF_BAZA& form = Base();
     EXPECT_EQ(form.Slots().escortCount, 1);
     EXPECT_EQ(form.Slots().stationCount, 1);
-    EXPECT_TRUE(CardShownAt(form, 8, 436, traveller));
+    EXPECT_TRUE(CardShownAt(form, 14, 36, traveller));
     EXPECT_TRUE(CardShownAt(form, 314, 36, stationed));
     EXPECT_EQ(form.sbtTransferUnits.Caption(), "Transfer Units");
     EXPECT_FALSE(form.btMOVE.Visible());
+    int yellow = 0;  // the city's factory, written in the side panel
+    for (int x = 612; x < 800; ++x)
+      for (int y = 8; y < 22; ++y) yellow += form.Canvas().Pixel(x, y) == colours::kYellow;
+    EXPECT_GT(yellow, 20);
 
     Click(form.sbtTransferUnits);
     EXPECT_EQ(form.sbtTransferUnits.Caption(), "Done Transfer");
-    Click(form, 20, 450);
+    Click(form, 20, 40);
     EXPECT_EQ(form.Slots().chosenEscort, 1);
     ASSERT_TRUE(form.btMOVE.Visible());
     EXPECT_EQ(form.btMOVE.Caption(), "Move to Mexico City");
-    EXPECT_EQ(form.Canvas().Pixel(7, 480), colours::kRed) << "the chosen card's frame";
-    EXPECT_TRUE(CardShownAt(form, 614, 60, traveller)) << "the unit panel";
+    EXPECT_EQ(form.Canvas().Pixel(13, 80), colours::kRed) << "the chosen card's frame";
+    EXPECT_TRUE(CardShownAt(form, 612, 40, traveller)) << "the unit panel";
 
     Click(form.btMOVE);
     EXPECT_EQ(MoPR[traveller].Location, kMexico);
     EXPECT_EQ(GameStatus.EscortCapacity.SeatsFree, seats + RO[person_].SeatsNeeded);
-    EXPECT_EQ(form.Canvas().Pixel(8 + 20, 436 + 50), Rgb(0, 0, 160)) << "the emptied place";
-    EXPECT_EQ(form.Canvas().Pixel(8 + 4, 436 + 50), colours::kYellow);
+    EXPECT_EQ(form.Canvas().Pixel(14 + 20, 36 + 50), Rgb(0, 0, 160)) << "the emptied place";
+    EXPECT_EQ(form.Canvas().Pixel(14 + 4, 36 + 50), colours::kYellow);
     EXPECT_TRUE(CardShownAt(form, 408, 36, traveller)) << "second in the station grid";
     EXPECT_FALSE(form.btMOVE.Visible());
 
@@ -324,7 +328,7 @@ TEST_F(HiddenScreensTest, TheBaseScreenRefusesAJetInTheCity) {
   const std::uint8_t slot = FF_POPUNI_NOVI_MoPR(jet, 0, 0);
   ShowWith(FormId::F_BAZA, [&] {
     Click(Base().sbtTransferUnits);
-    Click(Base(), 20, 450);
+    Click(Base(), 20, 40);
     Click(Base().btMOVE);
     Click(Base().sbtClose);
   });
