@@ -5,6 +5,7 @@
 #include "core/state/catalogue_rows.h"
 #include "core/state/data_limits.h"
 #include "core/state/game_state.h"
+#include "operations/items/owned_item_actions.h"
 
 namespace vantor {
 namespace {
@@ -97,7 +98,7 @@ std::string TransferCaption(bool transferring) {
 std::string MoveUnitToCity(std::uint16_t slot, std::uint8_t country, int stationCount) {
   if (!HoldsUnit(slot)) return {};
   OwnedItem& item = MoPR[slot];
-  if (IsJet(item.Kind, item.SubKind)) return "You can`t have Air unit in " + CityOf(country);
+  if (IsJet(item.Kind, item.SubKind)) return std::string(kNoJetInCityText) + CityOf(country);
   if (stationCount >= StaffPerCountry) {
     return "Maximum number of " + std::string(VocabularyWords::Employees) + " in " + CityOf(country) + " is " +
            std::to_string(StaffPerCountry);
