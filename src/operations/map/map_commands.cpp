@@ -13,6 +13,7 @@
 #include "frontend/menu/reset_game.h"
 #include "operations/day/end_of_day.h"
 #include "operations/map/game_menu.h"
+#include "operations/market/market_screen.h"
 #include "platform/sys/dialogs.h"
 #include "platform/sys/game_path.h"
 #include "platform/sys/sound.h"
@@ -30,15 +31,6 @@ bool MissionDecided() { return GameStatus.MissionResult == 1 || GameStatus.Missi
 std::uint8_t DayByte() { return static_cast<std::uint8_t>(GameStatus.GameClock.Day & 0xFF); }
 
 FormId PlayScreen(std::uint8_t mode) { return mode == EndOfDayFrom::kMarket ? FormId::F_BUY : FormId::f_mapa; }
-
-// The night, from the screen that asked for it. The daily report paints the
-// map's status panel; the market, when the day ended there, shows its own.
-void RunNight(std::uint8_t mode) {
-  FF_END_OF_DAY(mode);
-  if (mode == EndOfDayFrom::kMarket && !EndOfDayEndedMission()) {
-    Screens().RedrawPlayPanels(FormId::F_BUY, false, true, false);
-  }
-}
 
 // The screen the contest was started from gives way to the end of the mission.
 void EndMissionAfterContest(std::uint8_t mode) {
@@ -77,7 +69,7 @@ void RunCityContest(std::uint16_t code, std::int32_t alreadyWonMessage, std::uin
     return;
   }
   GameStatus.GameClock.DaysSinceReport = static_cast<std::uint8_t>(DayByte() - dayBefore);
-  if (GameStatus.GameClock.DaysSinceReport > 0) RunNight(mode);
+  if (GameStatus.GameClock.DaysSinceReport > 0) FF_END_OF_DAY(mode);
 }
 
 void QuitToMainMenu(std::uint8_t mode) {
@@ -99,6 +91,7 @@ void QuitToMainMenu(std::uint8_t mode) {
 
 void OpenMarket() {
   PlayClick();
+  PrepareMarketScreen();
   MapClosingFlag = 1;
   Screens().Close(FormId::f_mapa);
   Screens().Show(FormId::F_BUY);
@@ -134,7 +127,7 @@ void EndDay(std::uint8_t mode) {
   clock.Day = static_cast<std::uint16_t>(clock.Day + 1);
   clock.DaysSinceReport = 1;
   Screens().DrawDayHour(PlayScreen(mode));
-  RunNight(mode);
+  FF_END_OF_DAY(mode);
   // A night that ended the mission has left the map for the end screen.
   if (mode == EndOfDayFrom::kMap && MapClosingFlag == 0 && !EndOfDayEndedMission()) {
     Screens().Repaint(FormId::f_mapa);
