@@ -231,6 +231,14 @@ TEST_F(MapCommandsFormTest, TheBriefingAndTheStatisticsOpenOverTheMapAndCloseBac
   }
 }
 
+TEST_F(MapCommandsFormTest, TheMarketButtonGivesTheMapsPlaceToTheMarket) {
+  Click(Map().sbtBUY);
+  Settle();
+  EXPECT_TRUE(Up(FormId::F_BUY));
+  EXPECT_FALSE(Map().Visible());
+  EXPECT_EQ(MapClosingFlag, 1);
+}
+
 TEST_F(MapCommandsFormTest, ReturnToGameLeavesTheMapAsItWas) {
   const testing::GameSnapshot before;
   MenuChoice(&TF_poruka::sbtReturnToGame);
