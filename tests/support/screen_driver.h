@@ -17,6 +17,7 @@
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <utility>
 
 #include "platform/sys/colour.h"
 #include "platform/test_application.h"
@@ -139,6 +140,20 @@ inline void Type(const QString& text) {
 // Runs `action` from the event loop that runs next: the way to answer a
 // modal form that the test is about to open.
 inline void Later(std::function<void()> action) { QTimer::singleShot(0, qApp, std::move(action)); }
+
+// Runs `action` once `ready` holds, from whichever event loop runs then: the
+// way to answer the screens a chain opens one inside the other.
+inline void When(std::function<bool()> ready, std::function<void()> action) {
+  auto* timer = new QTimer(qApp);
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, ready = std::move(ready), action = std::move(action)] {
+    if (!ready()) return;
+    timer->stop();
+    timer->deleteLater();
+    action();
+  });
+  timer->start();
+}
 
 // Lets the event loop run until `done` or the time is up; answers `done`.
 inline bool RunUntil(const std::function<bool()>& done, int timeoutMs = 3000) {

@@ -53,11 +53,7 @@ class MissionFlowTest : public testing::ScreenTest {
     ScreenTest::SetUp();
     testing::UseGeneratedGameFolder();
     // The generated pictures, and a name folder of this test's own.
-    for (const auto& entry : std::filesystem::directory_iterator(testing::GeneratedGameFolder())) {
-      if (entry.path().filename() == "BIN") continue;
-      std::filesystem::create_directory_symlink(entry.path(), folder.path() / entry.path().filename());
-    }
-    std::filesystem::create_directories(folder.path() / "BIN" / "BAZ");
+    testing::LinkGeneratedGameFolder(folder.path());
     SetPlacementWait(NoPlacementWait);
     RunStartUpSequence();  // reads the working folder as the game's
     GameFolder = folder.str();
