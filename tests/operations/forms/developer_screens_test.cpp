@@ -251,7 +251,10 @@ TEST_F(DeveloperScreensTest, TheContestButtonsRunOnlyTheContestsTheSetUpKnows) {
 TEST_F(DeveloperScreensTest, TheClockButtonMovesTimeAndEndsTheDayWhenMidnightPasses) {
   Tf_mapa& map = ShowMap(0);
   GameStatus.GameClock = {2, 1, 0, 0};
+  map.Repaint();
+  const QImage panel = map.Surface().copy(600, 415, 200, 185);
   Click(map.POVVRMEM);
+  EXPECT_NE(map.Surface().copy(600, 415, 200, 185), panel) << "the new hour is written in the status panel";
   EXPECT_EQ(GameStatus.GameClock.Day, 2);
   EXPECT_EQ(GameStatus.GameClock.Hour, 19);
   EXPECT_EQ(GameStatus.GameClock.Minute, 40);
