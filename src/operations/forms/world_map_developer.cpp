@@ -20,34 +20,35 @@ namespace {
 
 using enum kit::Kind;
 
-constexpr kit::FontSpec kDeveloperFont = kit::Pixels("MS Sans Serif", 10);
+constexpr kit::FontSpec kDeveloperFont = kit::Pixels("MS Sans Serif", 9);
 
-// One column over the left of the map, where no command lies.
-constexpr int kLeft = 2;
-constexpr int kWidth = 96;
-constexpr int kHeight = 18;
-constexpr int Top(int n) { return 26 + 19 * n; }
+// Four columns in the southern sea of the world map, between South America,
+// Africa and the legend, above the continents' lower arrows.
+constexpr int kWidth = 86;
+constexpr int kHeight = 14;
+constexpr int Left(int n) { return 165 + kWidth * (n % 4); }
+constexpr int Top(int n) { return 452 + kHeight * (n / 4); }
 
 // clang-format off
 constexpr kit::ControlRow<Tf_mapa> kDeveloperControls[] = {
-//   control                       kind    left   top       width   height   caption               font
-    {&Tf_mapa::btNEWS,             Button, kLeft, Top(0),  kWidth, kHeight, "btNEWS",             kDeveloperFont},
-    {&Tf_mapa::btDOLAR,            Button, kLeft, Top(1),  kWidth, kHeight, "btDOLAR",            kDeveloperFont},
-    {&Tf_mapa::btKRIMI,            Button, kLeft, Top(2),  kWidth, kHeight, "KRIMIatt",           kDeveloperFont},
-    {&Tf_mapa::btLEGatt,           Button, kLeft, Top(3),  kWidth, kHeight, "btLEGatt",           kDeveloperFont},
-    {&Tf_mapa::btHQ,               Button, kLeft, Top(4),  kWidth, kHeight, "btHQ World Stats",   kDeveloperFont},
-    {&Tf_mapa::stanjaZM,           Button, kLeft, Top(5),  kWidth, kHeight, "stanjaZM",           kDeveloperFont},
-    {&Tf_mapa::POVVRMEM,           Button, kLeft, Top(6),  kWidth, kHeight, "POVvREME",           kDeveloperFont},
-    {&Tf_mapa::btARMYatt,          Button, kLeft, Top(7),  kWidth, kHeight, "btARMYatt",          kDeveloperFont},
-    {&Tf_mapa::btNAPbaza,          Button, kLeft, Top(8),  kWidth, kHeight, "NAPADBAZA",          kDeveloperFont},
-    {&Tf_mapa::btPREMESTIljude,    Button, kLeft, Top(9),  kWidth, kHeight, "btPREMESTIljude",    kDeveloperFont},
-    {&Tf_mapa::btPREMESTIgrupe,    Button, kLeft, Top(10), kWidth, kHeight, "PREMESTIgrupe",      kDeveloperFont},
-    {&Tf_mapa::btSVI,              Button, kLeft, Top(11), kWidth, kHeight, "SVI",                kDeveloperFont},
-    {&Tf_mapa::btPOL,              Button, kLeft, Top(12), kWidth, kHeight, "btPOL",              kDeveloperFont},
-    {&Tf_mapa::btKRI,              Button, kLeft, Top(13), kWidth, kHeight, "btKRI",              kDeveloperFont},
-    {&Tf_mapa::btAVnap,            Button, kLeft, Top(14), kWidth, kHeight, "btAVnap",            kDeveloperFont},
-    {&Tf_mapa::btARMnap,           Button, kLeft, Top(15), kWidth, kHeight, "btARMnap",           kDeveloperFont},
-    {&Tf_mapa::btLAW,              Button, kLeft, Top(16), kWidth, kHeight, "btLAW",              kDeveloperFont},
+//   control                     kind    left      top      width   height   caption             font
+    {&Tf_mapa::btNEWS,            Button, Left( 0), Top( 0), kWidth, kHeight, "btNEWS",           kDeveloperFont},
+    {&Tf_mapa::btDOLAR,           Button, Left( 1), Top( 1), kWidth, kHeight, "btDOLAR",          kDeveloperFont},
+    {&Tf_mapa::btKRIMI,           Button, Left( 2), Top( 2), kWidth, kHeight, "KRIMIatt",         kDeveloperFont},
+    {&Tf_mapa::btLEGatt,          Button, Left( 3), Top( 3), kWidth, kHeight, "btLEGatt",         kDeveloperFont},
+    {&Tf_mapa::btHQ,              Button, Left( 4), Top( 4), kWidth, kHeight, "btHQ World Stats", kDeveloperFont},
+    {&Tf_mapa::stanjaZM,          Button, Left( 5), Top( 5), kWidth, kHeight, "stanjaZM",         kDeveloperFont},
+    {&Tf_mapa::POVVRMEM,          Button, Left( 6), Top( 6), kWidth, kHeight, "POVvREME",         kDeveloperFont},
+    {&Tf_mapa::btARMYatt,         Button, Left( 7), Top( 7), kWidth, kHeight, "btARMYatt",        kDeveloperFont},
+    {&Tf_mapa::btNAPbaza,         Button, Left( 8), Top( 8), kWidth, kHeight, "NAPADBAZA",        kDeveloperFont},
+    {&Tf_mapa::btPREMESTIljude,   Button, Left( 9), Top( 9), kWidth, kHeight, "btPREMESTIljude",  kDeveloperFont},
+    {&Tf_mapa::btPREMESTIgrupe,   Button, Left(10), Top(10), kWidth, kHeight, "PREMESTIgrupe",    kDeveloperFont},
+    {&Tf_mapa::btSVI,             Button, Left(11), Top(11), kWidth, kHeight, "SVI",              kDeveloperFont},
+    {&Tf_mapa::btPOL,             Button, Left(12), Top(12), kWidth, kHeight, "btPOL",            kDeveloperFont},
+    {&Tf_mapa::btKRI,             Button, Left(13), Top(13), kWidth, kHeight, "btKRI",            kDeveloperFont},
+    {&Tf_mapa::btAVnap,           Button, Left(14), Top(14), kWidth, kHeight, "btAVnap",          kDeveloperFont},
+    {&Tf_mapa::btARMnap,          Button, Left(15), Top(15), kWidth, kHeight, "btARMnap",         kDeveloperFont},
+    {&Tf_mapa::btLAW,             Button, Left(16), Top(16), kWidth, kHeight, "btLAW",            kDeveloperFont},
 };
 // clang-format on
 
