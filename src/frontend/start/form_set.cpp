@@ -22,6 +22,7 @@
 #include "operations/forms/developer/world_stats_form.h"
 #include "operations/forms/flight_form.h"
 #include "operations/forms/message_box_form.h"
+#include "operations/forms/pick_form.h"
 #include "operations/forms/route_form.h"
 #include "operations/forms/world_map_form.h"
 #include "platform/ui/application.h"
@@ -83,7 +84,7 @@ constexpr std::array<FormPlan, kFormCount> kFormPlans = {{
     {FormId::F_misija,      0,   0, Make<TF_misija>},   // mission briefing
     {FormId::F_tut,       339, 236, nullptr},           // tutorial prompts
     {FormId::Form1,         0,   0, nullptr},           // empty form, never shown
-    {FormId::F_PICK,      360, 238, nullptr},           // owned item dialog
+    {FormId::F_PICK,      360, 238, Make<TF_PICK>},     // owned item dialog
     {FormId::f_splash,      0,   0, nullptr},           // splash, never shown
     {FormId::f_kamp,      700, 500, Make<Tf_kamp>},     // campaign progress
 }};
