@@ -16,6 +16,7 @@
 #include "operations/forms/daily_report_form.h"
 #include "operations/forms/flight_form.h"
 #include "operations/forms/message_box_form.h"
+#include "operations/forms/objects_overview_form.h"
 #include "operations/forms/route_form.h"
 #include "operations/forms/world_map_form.h"
 #include "platform/ui/application.h"
@@ -67,7 +68,7 @@ constexpr std::array<FormPlan, kFormCount> kFormPlans = {{
     {FormId::F_POR_ost,   333, 225, nullptr},           // hidden report screen
     {FormId::F_PORraz,    364, 217, Make<TF_PORraz>},   // message box
     {FormId::F_HQ,          0,   0, nullptr},           // developer screen
-    {FormId::F_Baza3,       0,   0, nullptr},           // company objects overview
+    {FormId::F_Baza3,       0,   0, Make<TF_Baza3>},    // company objects overview
     {FormId::F_ALL,       800, 522, nullptr},           // developer catalogue browser
     {FormId::F_noviDan,   515, 380, Make<TF_noviDan>},  // daily report
     {FormId::F_pobeda,      0,   0, Make<TF_pobeda>},   // end of mission
@@ -150,6 +151,9 @@ void FormSet::SetTimerEnabled(FormId form, bool enabled) {
       return;
     case FormId::F_COMBAT:
       static_cast<TF_COMBAT&>(Get(form)).startTIMER.SetEnabled(enabled);
+      return;
+    case FormId::F_Baza3:
+      static_cast<TF_Baza3&>(Get(form)).Timer1.SetEnabled(enabled);
       return;
     default:
       return;  // a form without a timer
