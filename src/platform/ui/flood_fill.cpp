@@ -69,6 +69,10 @@ struct PixelAt {
 // What a fill from one seed found: its runs, and the border pixels that
 // closed it (the picture's edge closes it too).
 struct FillShape {
+  int x = 0;  // the seed, and the picture's size
+  int y = 0;
+  int w = 0;
+  int h = 0;
   QRgb stop = 0;
   std::vector<Run> runs;
   std::vector<PixelAt> closing;
@@ -82,11 +86,18 @@ class FillShapes {
 
   FillShape* Find(int x, int y, int w, int h, QRgb stop) {
     const auto it = shapes_.find(Key(x, y, w, h));
-    return it != shapes_.end() && it->second.stop == stop ? &it->second : nullptr;
+    if (it == shapes_.end()) return nullptr;
+    const FillShape& shape = it->second;
+    const bool same = shape.x == x && shape.y == y && shape.w == w && shape.h == h && shape.stop == stop;
+    return same ? &it->second : nullptr;
   }
   FillShape& Make(int x, int y, int w, int h, QRgb stop) {
     if (shapes_.size() >= kMost) shapes_.clear();
     FillShape& shape = shapes_[Key(x, y, w, h)];
+    shape.x = x;
+    shape.y = y;
+    shape.w = w;
+    shape.h = h;
     shape.stop = stop;
     shape.runs.clear();
     shape.closing.clear();
