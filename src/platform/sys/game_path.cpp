@@ -72,6 +72,13 @@ struct Step {
 // first way tried stands, and from the first component that matched nothing
 // on, the rest is kept as written.
 fs::path Resolve(const fs::path& base, const std::vector<std::string_view>& components) {
+  // The search tries the spelling as written first at every step, so a path
+  // that exists as written is its answer: the pictures read at every redraw
+  // are found without listing their folders.
+  fs::path written = base;
+  for (const std::string_view component : components) written /= std::string(component);
+  if (Exists(written)) return written;
+
   std::vector<Step> steps;
   std::optional<fs::path> firstTried;
   fs::path at = base;
