@@ -15,10 +15,12 @@
 
 #include "core/content/catalogue.h"
 #include "core/draw/kit/screen_kit.h"
+#include "core/rules/mission_start.h"
 #include "core/rules/owned_items.h"
 #include "core/state/game_state.h"
 #include "core/state/life_cycle.h"
 #include "frontend/start/form_set.h"
+#include "operations/forms/world_map_form.h"
 #include "operations/items/objects_overview.h"
 #include "support/fake_screens.h"
 #include "support/fake_time.h"
@@ -203,6 +205,33 @@ TEST_F(ObjectsOverviewFormTest, EachShowingStartsAgainAtTheFirstPage) {
     EXPECT_EQ(overview.Page(), 0);
     EXPECT_FALSE(overview.SbtBack.Enabled());
   });
+}
+
+// The map's company objects button opens it over the map, which shows again after it.
+TEST_F(ObjectsOverviewFormTest, TheMapsObjectsButtonOpensIt) {
+  ASSERT_TRUE(SC_PUNIizMSCENuG(13));
+  for (Country& country : zm) country.BaseSlots.Fill(0);
+  for (int slot = 1; slot <= MoPRCapacity; ++slot)
+    if (IsObjectKind(MoPR[slot].Kind)) MoPR[slot] = {};
+  Own(20);
+  auto& map = static_cast<Tf_mapa&>(forms_->Get(FormId::f_mapa));
+  forms_->Show(FormId::f_mapa);
+  Settle();
+  bool looked = false;
+  WhenPainted([&] {
+    Settle();
+    EXPECT_TRUE(Overview().Visible());
+    EXPECT_EQ(Overview().LastPage(), 1);
+    EXPECT_EQ(testing::PixelAt(testing::Grab(), 700, RowY(4)), colours::kYellow);
+    looked = true;
+    Click(Overview(), 700, 300);
+  });
+  paints_ = 0;
+  Click(map.sbtBAZEpregled);  // returns once the overview has closed
+  EXPECT_TRUE(looked);
+  EXPECT_FALSE(Overview().Visible());
+  EXPECT_TRUE(map.Visible());
+  forms_->Close(FormId::f_mapa);
 }
 
 TEST_F(ObjectsOverviewFormTest, InTheTutorialTheTimerOpensTheObjectsStepOnce) {
