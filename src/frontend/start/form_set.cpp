@@ -26,6 +26,7 @@
 #include "operations/forms/hidden_buy_form.h"
 #include "operations/forms/market_form.h"
 #include "operations/forms/message_box_form.h"
+#include "operations/forms/objects_overview_form.h"
 #include "operations/forms/pick_form.h"
 #include "operations/forms/report_form.h"
 #include "operations/forms/route_form.h"
@@ -79,7 +80,7 @@ constexpr std::array<FormPlan, kFormCount> kFormPlans = {{
     {FormId::F_POR_ost,   333, 225, Make<TF_POR_ost>},  // hidden report screen
     {FormId::F_PORraz,    364, 217, Make<TF_PORraz>},   // message box
     {FormId::F_HQ,          0,   0, Make<TF_HQ>},       // developer world statistics
-    {FormId::F_Baza3,       0,   0, nullptr},           // company objects overview
+    {FormId::F_Baza3,       0,   0, Make<TF_Baza3>},    // company objects overview
     {FormId::F_ALL,       800, 522, Make<TF_ALL>},      // developer catalogue browser
     {FormId::F_noviDan,   515, 380, Make<TF_noviDan>},  // daily report
     {FormId::F_pobeda,      0,   0, Make<TF_pobeda>},   // end of mission
@@ -168,6 +169,9 @@ void FormSet::SetTimerEnabled(FormId form, bool enabled) {
       return;
     case FormId::F_BAZA:
       static_cast<TF_BAZA&>(Get(form)).Timer1.SetEnabled(enabled);
+      return;
+    case FormId::F_Baza3:
+      static_cast<TF_Baza3&>(Get(form)).Timer1.SetEnabled(enabled);
       return;
     default:
       return;  // a form without a timer
