@@ -107,6 +107,7 @@ constexpr ContinentLabel kContinentLabels[] = {
 
 constexpr std::uint8_t kAmericaLabel = 1;  // its click opens the tutorial's next page
 constexpr int kPickContextMap = 10000;
+constexpr int kQuickHelpMapPage = 1;
 
 constexpr kit::FontSpec kCanvasFont = kit::Scaled("ARIAL", 7, colours::kNavy, true);
 constexpr kit::FontSpec kPromptFont = kit::Scaled("ARIAL", 12, colours::kRed, true);
@@ -137,6 +138,11 @@ Tf_mapa::Tf_mapa() : askTravel(AskTravel) {
     (this->*kContinentLabels[i].label).OnClick = [this, i] { ContinentLabelClick(i); };
   }
   btMINIMIZE.OnClick = [this] { btMINIMIZEClick(); };
+  // Hidden and disabled in play; its page is the map's.
+  sbtHelp.OnClick = [] {
+    Screens().SetTag(FormId::F_QHELP, kQuickHelpMapPage);
+    Screens().ShowModal(FormId::F_QHELP);
+  };
 }
 
 void Tf_mapa::UpdateMapButtons() {
