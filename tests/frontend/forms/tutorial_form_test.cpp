@@ -52,18 +52,25 @@ void NoPlacementWait(std::int32_t) {}
 
 constexpr Colour kGrey = Rgb(128, 128, 128);
 
-// Runs `action` once `form` shows, from inside its modal loop.
-void WhenShown(platform::Form& form, std::function<void()> action) {
+// Runs `action` once `ready` holds, from whichever event loop runs then.
+void When(std::function<bool()> ready, std::function<void()> action) {
   auto* poll = new QTimer;
   poll->setInterval(5);
-  QObject::connect(poll, &QTimer::timeout, [poll, &form, action] {
-    if (!form.Visible()) return;
+  QObject::connect(poll, &QTimer::timeout, [poll, ready, action] {
+    if (!ready()) return;
     poll->stop();
+    const std::function<void()> run = action;  // the timer, and this lambda, may go while it runs
     poll->deleteLater();
     Settle();
-    action();
+    run();
   });
   poll->start();
+}
+
+// Runs `action` once `form` shows (and `also` holds, when given), from
+// inside its modal loop.
+void WhenShown(platform::Form& form, std::function<void()> action, std::function<bool()> also = {}) {
+  When([&form, also] { return form.Visible() && (!also || also()); }, std::move(action));
 }
 
 bool HasColourIn(const QImage& image, const platform::Rect& area, Colour colour) {
@@ -120,6 +127,8 @@ class TutorialScreensTest : public testing::ScreenTest {
     ASSERT_TRUE(SC_PUNIizMSCENuG(1));
     GameStatus.TutorialMode = 1;
     Tut().Tag = step;
+    // Running since the start, it would tick as soon as the map shows.
+    Map().Timer1.SetEnabled(false);
     Menu().Hide();
     Map().Show();
     Settle();
@@ -167,38 +176,38 @@ TEST_F(TutorialScreensTest, TheTutorialMissionLeadsFromTheBriefingToTheContinent
     ClickTutorial();                         // step 13 closes it
     briefingDone = true;
   });
-  Later([&] {
-    Later([&] {
-      ASSERT_TRUE(testing::RunUntil([&] { return briefingDone && !Tut().Visible(); }));
-      Settle();
-      // The prompt it left on the briefing.
-      const QImage briefing = Briefing().Surface();
-      EXPECT_EQ(PixelAt(briefing, 220, 215), kGrey);
-      EXPECT_TRUE(HasColourIn(briefing, platform::Bounds(5, 170, 30, 10), colours::kRed));
-      EXPECT_TRUE(HasColourIn(briefing, platform::Bounds(5, 185, 200, 30), colours::kYellow));
-      Click(Briefing(), 300, 250);
-    });
-  });
+  // Once the window has closed over the briefing, from the briefing's own loop.
+  When([&] { return briefingDone && !Tut().Visible() && Briefing().Visible(); },
+       [&] {
+         // The prompt it left on the briefing.
+         const QImage briefing = Briefing().Surface();
+         EXPECT_EQ(PixelAt(briefing, 220, 215), kGrey);
+         EXPECT_TRUE(HasColourIn(briefing, platform::Bounds(5, 170, 30, 10), colours::kRed));
+         EXPECT_TRUE(HasColourIn(briefing, platform::Bounds(5, 185, 200, 30), colours::kYellow));
+         Click(Briefing(), 300, 250);
+       });
+  // The map's timer shows the world map's steps, with "Quit Tutorial".
+  std::vector<std::pair<int, platform::Point>> mapSteps;
+  bool mapDone = false;
+  WhenShown(
+      Tut(),
+      [&] {
+        EXPECT_TRUE(Tut().sbtClose.Visible());
+        for (int click = 0; click < 5; ++click) {
+          mapSteps.push_back({Tut().ShownTutorialStep(), TutAt()});
+          ClickTutorial();
+        }
+        mapSteps.push_back({Tut().ShownTutorialStep(), TutAt()});
+        ClickTutorial();  // step 25 closes it
+        mapDone = true;
+      },
+      [&] { return !Briefing().Visible(); });
   Click(Character().sbtIzabraoIgraca);
   Settle();
   EXPECT_EQ(briefingSteps, (std::vector<std::pair<int, platform::Point>>{
                                {5, {230, 182}}, {10, {230, 182}}, {11, {185, 40}}, {12, {160, 25}}, {13, {155, 227}}}));
   ASSERT_TRUE(Map().Visible());
-  EXPECT_EQ(Tut().Tag, TutorialStep::kWorldMap);
 
-  // The map's timer shows the world map's steps, with "Quit Tutorial".
-  std::vector<std::pair<int, platform::Point>> mapSteps;
-  bool mapDone = false;
-  WhenShown(Tut(), [&] {
-    EXPECT_TRUE(Tut().sbtClose.Visible());
-    for (int click = 0; click < 5; ++click) {
-      mapSteps.push_back({Tut().ShownTutorialStep(), TutAt()});
-      ClickTutorial();
-    }
-    mapSteps.push_back({Tut().ShownTutorialStep(), TutAt()});
-    ClickTutorial();  // step 25 closes it
-    mapDone = true;
-  });
   ASSERT_TRUE(testing::RunUntil([&] { return mapDone && !Tut().Visible(); }));
   Settle();
   EXPECT_EQ(
