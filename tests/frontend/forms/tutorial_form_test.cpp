@@ -30,7 +30,9 @@
 #include "frontend/start/form_set.h"
 #include "frontend/start/program_start.h"
 #include "frontend/tutorial/tutorial_steps.h"
+#include "operations/forms/market_form.h"
 #include "operations/forms/world_map_form.h"
+#include "operations/map/map_commands.h"
 #include "platform/temp_folder.h"
 #include "platform/ui/picture.h"
 #include "support/dialog_script.h"
@@ -112,6 +114,7 @@ class TutorialScreensTest : public testing::ScreenTest {
   TF_misija& Briefing() { return static_cast<TF_misija&>(forms->Get(FormId::F_misija)); }
   Tf_mapa& Map() { return static_cast<Tf_mapa&>(forms->Get(FormId::f_mapa)); }
   TF_tut& Tut() { return static_cast<TF_tut&>(forms->Get(FormId::F_tut)); }
+  TF_BUY& Market() { return static_cast<TF_BUY&>(forms->Get(FormId::F_BUY)); }
   TF_QHELP& QuickHelp() { return static_cast<TF_QHELP&>(forms->Get(FormId::F_QHELP)); }
 
   // A click on the window's text, away from "Quit Tutorial", and what it
@@ -243,6 +246,41 @@ TEST_F(TutorialScreensTest, TheTutorialMissionLeadsFromTheBriefingToTheContinent
   EXPECT_EQ(PixelAt(map, 535, 328), kGrey);          // "click for city Market"
   EXPECT_EQ(PixelAt(map, 595, 320), colours::kRed);  // the arrow to the market button
   EXPECT_EQ(GameStatus.TutorialMode, 1);
+}
+
+TEST_F(TutorialScreensTest, TheMarketExplainsItselfAndSendsThePlayerBackToTheMap) {
+  // As North America's step leaves it: the market's page next, the window where it placed it.
+  OnTheMapWithStep(TutorialStep::kCityMarket);
+  GameStatus.TutorialPage = TutorialStep::kCityMarket;
+  Tut().SetPosition(450, 60);
+  forms->SetTimerEnabled(FormId::F_BUY, true);
+  std::vector<std::pair<int, platform::Point>> steps;
+  bool done = false;
+  WhenShown(Tut(), [&] {
+    EXPECT_FALSE(Tut().sbtClose.Visible());
+    steps.push_back({Tut().ShownTutorialStep(), TutAt()});
+    ClickTutorial();
+    steps.push_back({Tut().ShownTutorialStep(), TutAt()});
+    ClickTutorial();  // step 31 closes it
+    done = true;
+  });
+  OpenMarket();  // the map's market button
+  ASSERT_TRUE(testing::RunUntil([&] { return done && !Tut().Visible(); }));
+  Settle();
+  EXPECT_EQ(steps, (std::vector<std::pair<int, platform::Point>>{{30, {450, 60}}, {31, {14, 285}}}));
+  EXPECT_EQ(Tut().Tag, TutorialStep::kObjectsHint);
+  EXPECT_FALSE(Market().Timer1.Enabled());
+  EXPECT_TRUE(Map().Timer1.Enabled());
+  // "click to return to map" and its arrow down to the map button.
+  EXPECT_EQ(PixelAt(Market().Surface(), 715, 240), kGrey);
+  EXPECT_EQ(PixelAt(Market().Surface(), 633, 295), colours::kRed);
+
+  // Back on the map, its timer points to the company objects.
+  Click(Market().sbtBUY);
+  Settle();
+  ASSERT_TRUE(Map().Visible());
+  EXPECT_TRUE(testing::RunUntil([&] { return PixelAt(Map().Surface(), 600, 350) == colours::kRed; }));
+  EXPECT_EQ(PixelAt(Map().Surface(), 545, 358), kGrey);
 }
 
 TEST_F(TutorialScreensTest, TheMapPointsToTheCompanyObjectsAndToTheFashionShow) {
