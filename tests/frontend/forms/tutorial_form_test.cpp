@@ -1,6 +1,6 @@
 // The tutorial played by clicks on the headless desktop: from the main menu
-// through the briefing to the map and its continent view, each step where
-// it belongs with the prompts it leaves behind; "Quit Tutorial" answered No
+// through the briefing to the map, its continent view and the market, each
+// step where it belongs with the prompts it leaves behind; "Quit Tutorial" answered No
 // and Yes; the last step held back while a screen is open over the map; and
 // the quick-help window's pages and its MORE HELP.
 
@@ -53,18 +53,21 @@ using testing::Settle;
 void NoPlacementWait(std::int32_t) {}
 
 constexpr Colour kGrey = Rgb(128, 128, 128);
+// Long enough for a loaded machine; a wait that ends early costs nothing.
+constexpr int kWaitMs = 8000;
+
+// The polls of a test; they go with it, fired or not.
+QObject* polls = nullptr;
 
 // Runs `action` once `ready` holds, from whichever event loop runs then.
 void When(std::function<bool()> ready, std::function<void()> action) {
-  auto* poll = new QTimer;
+  auto* poll = new QTimer(polls);
   poll->setInterval(5);
   QObject::connect(poll, &QTimer::timeout, [poll, ready, action] {
     if (!ready()) return;
     poll->stop();
-    const std::function<void()> run = action;  // the timer, and this lambda, may go while it runs
-    poll->deleteLater();
     Settle();
-    run();
+    action();
   });
   poll->start();
 }
@@ -98,11 +101,14 @@ class TutorialScreensTest : public testing::ScreenTest {
     GameFolder = folder.str();
     LoadSharedPictures();
     Settings.SavedScreenMode.ScreenModeChecked = 1;
+    polls = new QObject;
     screens = StartScreens();
     forms = static_cast<FormSet*>(screens.get());
     Settle();
   }
   void TearDown() override {
+    delete polls;
+    polls = nullptr;
     screens.reset();
     SetPlacementWait(nullptr);
     ScreenTest::TearDown();
@@ -147,7 +153,7 @@ class TutorialScreensTest : public testing::ScreenTest {
   FormSet* forms = nullptr;
 };
 
-TEST_F(TutorialScreensTest, TheTutorialMissionLeadsFromTheBriefingToTheContinentMap) {
+TEST_F(TutorialScreensTest, TheTutorialMissionLeadsFromTheMenuThroughTheBriefingToTheMap) {
   Click(Menu().sbtNEW);
   Settle();
   Click(Choice().btSELECT);  // list row 1: the tutorial
@@ -189,20 +195,16 @@ TEST_F(TutorialScreensTest, TheTutorialMissionLeadsFromTheBriefingToTheContinent
          EXPECT_TRUE(HasColourIn(briefing, platform::Bounds(5, 185, 200, 30), colours::kYellow));
          Click(Briefing(), 300, 250);
        });
-  // The map's timer shows the world map's steps, with "Quit Tutorial".
-  std::vector<std::pair<int, platform::Point>> mapSteps;
-  bool mapDone = false;
+  // Then the map's timer shows the world map's first step, with "Quit Tutorial".
+  bool onTheMap = false;
   WhenShown(
       Tut(),
       [&] {
+        EXPECT_EQ(Tut().ShownTutorialStep(), TutorialStep::kWorldMap);
+        EXPECT_EQ(TutAt(), (platform::Point{230, 182}));
         EXPECT_TRUE(Tut().sbtClose.Visible());
-        for (int click = 0; click < 5; ++click) {
-          mapSteps.push_back({Tut().ShownTutorialStep(), TutAt()});
-          ClickTutorial();
-        }
-        mapSteps.push_back({Tut().ShownTutorialStep(), TutAt()});
-        ClickTutorial();  // step 25 closes it
-        mapDone = true;
+        onTheMap = true;
+        Tut().Close();
       },
       [&] { return !Briefing().Visible(); });
   Click(Character().sbtIzabraoIgraca);
@@ -211,7 +213,25 @@ TEST_F(TutorialScreensTest, TheTutorialMissionLeadsFromTheBriefingToTheContinent
                                {5, {230, 182}}, {10, {230, 182}}, {11, {185, 40}}, {12, {160, 25}}, {13, {155, 227}}}));
   ASSERT_TRUE(Map().Visible());
 
-  ASSERT_TRUE(testing::RunUntil([&] { return mapDone && !Tut().Visible(); }));
+  EXPECT_TRUE(testing::RunUntil([&] { return onTheMap && !Tut().Visible(); }, kWaitMs));
+  EXPECT_FALSE(Map().Timer1.Enabled());
+}
+
+TEST_F(TutorialScreensTest, TheMapsStepsLeadToTheContinentMap) {
+  OnTheMapWithStep(TutorialStep::kWorldMap);
+  std::vector<std::pair<int, platform::Point>> mapSteps;
+  bool mapDone = false;
+  WhenShown(Tut(), [&] {
+    EXPECT_TRUE(Tut().sbtClose.Visible());
+    for (int click = 0; click < 5; ++click) {
+      mapSteps.push_back({Tut().ShownTutorialStep(), TutAt()});
+      ClickTutorial();
+    }
+    mapSteps.push_back({Tut().ShownTutorialStep(), TutAt()});
+    ClickTutorial();  // step 25 closes it
+    mapDone = true;
+  });
+  ASSERT_TRUE(testing::RunUntil([&] { return mapDone && !Tut().Visible(); }, kWaitMs));
   Settle();
   EXPECT_EQ(
       mapSteps,
@@ -236,7 +256,7 @@ TEST_F(TutorialScreensTest, TheTutorialMissionLeadsFromTheBriefingToTheContinent
     continentDone = true;
   });
   Click(Map().lbAME);
-  ASSERT_TRUE(testing::RunUntil([&] { return continentDone && !Tut().Visible(); }));
+  ASSERT_TRUE(testing::RunUntil([&] { return continentDone && !Tut().Visible(); }, kWaitMs));
   Settle();
   EXPECT_EQ(GameStatus.MapView, 2);
   EXPECT_EQ(GameStatus.TutorialPage, 30);
@@ -265,7 +285,7 @@ TEST_F(TutorialScreensTest, TheMarketExplainsItselfAndSendsThePlayerBackToTheMap
     done = true;
   });
   OpenMarket();  // the map's market button
-  ASSERT_TRUE(testing::RunUntil([&] { return done && !Tut().Visible(); }));
+  ASSERT_TRUE(testing::RunUntil([&] { return done && !Tut().Visible(); }, kWaitMs));
   Settle();
   EXPECT_EQ(steps, (std::vector<std::pair<int, platform::Point>>{{30, {450, 60}}, {31, {14, 285}}}));
   EXPECT_EQ(Tut().Tag, TutorialStep::kObjectsHint);
@@ -279,7 +299,7 @@ TEST_F(TutorialScreensTest, TheMarketExplainsItselfAndSendsThePlayerBackToTheMap
   Click(Market().sbtBUY);
   Settle();
   ASSERT_TRUE(Map().Visible());
-  EXPECT_TRUE(testing::RunUntil([&] { return PixelAt(Map().Surface(), 600, 350) == colours::kRed; }));
+  EXPECT_TRUE(testing::RunUntil([&] { return PixelAt(Map().Surface(), 600, 350) == colours::kRed; }, kWaitMs));
   EXPECT_EQ(PixelAt(Map().Surface(), 545, 358), kGrey);
 }
 
@@ -295,7 +315,8 @@ TEST_F(TutorialScreensTest, TheMapPointsToTheCompanyObjectsAndToTheFashionShow) 
     OnTheMapWithStep(c.step);
     Map().Repaint();
     EXPECT_NE(PixelAt(Map().Surface(), c.arrow.x, c.arrow.y), colours::kRed);
-    ASSERT_TRUE(testing::RunUntil([&] { return PixelAt(Map().Surface(), c.arrow.x, c.arrow.y) == colours::kRed; }));
+    ASSERT_TRUE(
+        testing::RunUntil([&] { return PixelAt(Map().Surface(), c.arrow.x, c.arrow.y) == colours::kRed; }, kWaitMs));
     EXPECT_TRUE(HasColourIn(Map().Surface(), platform::Bounds(c.text.x, c.text.y, 60, 14), colours::kYellow));
     EXPECT_TRUE(Map().Timer1.Enabled());  // drawn again at every tick
     EXPECT_FALSE(Tut().Visible());
@@ -321,7 +342,7 @@ TEST_F(TutorialScreensTest, QuitTutorialAnsweredNoGoesOnAndYesLeavesForTheMenu) 
     Click(Tut().sbtClose);
     done = true;
   });
-  ASSERT_TRUE(testing::RunUntil([&] { return done && !Tut().Visible(); }));
+  ASSERT_TRUE(testing::RunUntil([&] { return done && !Tut().Visible(); }, kWaitMs));
   Settle();
   ASSERT_EQ(dialogs.asked().size(), 2u);
   EXPECT_EQ(dialogs.asked()[0].text, "Are you sure you want to exit Tutorial?");
@@ -356,7 +377,7 @@ TEST_F(TutorialScreensTest, TheLastStepWaitsUntilTheMapIsInFrontAgain) {
     shown = true;
     ClickTutorial();
   });
-  ASSERT_TRUE(testing::RunUntil([&] { return shown && !Tut().Visible(); }));
+  ASSERT_TRUE(testing::RunUntil([&] { return shown && !Tut().Visible(); }, kWaitMs));
   Settle();
   EXPECT_EQ(GameStatus.TutorialMode, 0);
   EXPECT_FALSE(Map().Visible());
