@@ -32,7 +32,6 @@
 #include "frontend/tutorial/tutorial_steps.h"
 #include "operations/forms/market_form.h"
 #include "operations/forms/world_map_form.h"
-#include "operations/map/map_commands.h"
 #include "platform/temp_folder.h"
 #include "platform/ui/picture.h"
 #include "support/dialog_script.h"
@@ -284,7 +283,7 @@ TEST_F(TutorialScreensTest, TheMarketExplainsItselfAndSendsThePlayerBackToTheMap
     ClickTutorial();  // step 31 closes it
     done = true;
   });
-  OpenMarket();  // the map's market button
+  Click(Map().sbtBUY);
   ASSERT_TRUE(testing::RunUntil([&] { return done && !Tut().Visible(); }, kWaitMs));
   Settle();
   EXPECT_EQ(steps, (std::vector<std::pair<int, platform::Point>>{{30, {450, 60}}, {31, {14, 285}}}));
