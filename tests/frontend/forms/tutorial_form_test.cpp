@@ -1,6 +1,7 @@
 // The tutorial played by clicks on the headless desktop: from the main menu
-// through the briefing to the map, its continent view and the market, each
-// step where it belongs with the prompts it leaves behind; "Quit Tutorial" answered No
+// through the briefing to the map, its continent view, the market and the
+// fashion show's contest to the last step and the menu, each step where it
+// belongs with the prompts it leaves behind; "Quit Tutorial" answered No
 // and Yes; the last step held back while a screen is open over the map; and
 // the quick-help window's pages and its MORE HELP.
 
@@ -34,6 +35,7 @@
 #include "operations/forms/world_map_form.h"
 #include "platform/temp_folder.h"
 #include "platform/ui/picture.h"
+#include "support/contest_player.h"
 #include "support/dialog_script.h"
 #include "support/fake_screens.h"
 #include "support/fake_time.h"
@@ -300,6 +302,49 @@ TEST_F(TutorialScreensTest, TheMarketExplainsItselfAndSendsThePlayerBackToTheMap
   ASSERT_TRUE(Map().Visible());
   EXPECT_TRUE(testing::RunUntil([&] { return PixelAt(Map().Surface(), 600, 350) == colours::kRed; }, kWaitMs));
   EXPECT_EQ(PixelAt(Map().Surface(), 545, 358), kGrey);
+}
+
+TEST_F(TutorialScreensTest, TheFashionShowExplainsTheContestAndTheMapThenEndsTheTutorial) {
+  OnTheMapWithStep(TutorialStep::kCombat);  // as the company objects' step leaves it
+  Tut().SetPosition(14, 285);
+  std::vector<std::pair<int, platform::Point>> steps;
+  const auto clickThrough = [&](int clicks) {
+    for (int i = 0; i < clicks; ++i) {
+      steps.push_back({Tut().ShownTutorialStep(), TutAt()});
+      ClickTutorial();
+    }
+  };
+  const auto showing = [&](int step) { return [&, step] { return Tut().ShownTutorialStep() == step; }; };
+  WhenShown(
+      Tut(), [&] { clickThrough(3); }, showing(TutorialStep::kCombat));
+  WhenShown(
+      Tut(), [&] { clickThrough(2); }, showing(TutorialStep::kCombatVictory));
+  bool ended = false;
+  WhenShown(
+      Tut(),
+      [&] {
+        // Only once the contest and its messages are over.
+        EXPECT_FALSE(forms->Get(FormId::F_COMBAT).Visible());
+        EXPECT_FALSE(forms->Get(FormId::F_PORraz).Visible());
+        EXPECT_TRUE(Map().Visible());
+        steps.push_back({Tut().ShownTutorialStep(), TutAt()});
+        ended = true;
+        ClickTutorial();
+      },
+      showing(TutorialStep::kEnd));
+  {
+    testing::ContestPlayer player(*forms, testing::ContestPlayer::Answer::kAccept);
+    Click(Map().sbtFashionShow);
+    EXPECT_EQ(player.announcements, 1);
+  }
+  ASSERT_TRUE(testing::RunUntil([&] { return ended && !Tut().Visible(); }, kWaitMs));
+  Settle();
+  EXPECT_EQ(steps,
+            (std::vector<std::pair<int, platform::Point>>{
+                {50, {14, 285}}, {51, {456, 10}}, {53, {56, 210}}, {55, {56, 210}}, {56, {456, 10}}, {60, {456, 10}}}));
+  EXPECT_EQ(GameStatus.TutorialMode, 0);
+  EXPECT_FALSE(Map().Visible());
+  EXPECT_TRUE(Menu().Visible());
 }
 
 TEST_F(TutorialScreensTest, TheMapPointsToTheCompanyObjectsAndToTheFashionShow) {
