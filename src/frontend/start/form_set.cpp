@@ -10,9 +10,11 @@
 #include "frontend/forms/main_menu_form.h"
 #include "frontend/forms/mission_choice_form.h"
 #include "frontend/forms/mission_end_form.h"
+#include "frontend/forms/quick_help_form.h"
 #include "frontend/forms/score_tables_form.h"
 #include "frontend/forms/screen_mode_form.h"
 #include "frontend/forms/submit_form.h"
+#include "frontend/forms/tutorial_form.h"
 #include "operations/forms/base_form.h"
 #include "operations/forms/daily_report_form.h"
 #include "operations/forms/developer/catalogue_browser_form.h"
@@ -85,10 +87,10 @@ constexpr std::array<FormPlan, kFormCount> kFormPlans = {{
     {FormId::F_noviDan,   515, 380, Make<TF_noviDan>},  // daily report
     {FormId::F_pobeda,      0,   0, Make<TF_pobeda>},   // end of mission
     {FormId::F_SKOR,        0,   0, Make<TF_SKOR>},     // score tables
-    {FormId::F_QHELP,     705, 495, nullptr},           // quick help
+    {FormId::F_QHELP,     705, 495, Make<TF_QHELP>},    // quick help
     {FormId::FSUBMIT,       0,   0, Make<TFSUBMIT>},    // score submission
     {FormId::F_misija,      0,   0, Make<TF_misija>},   // mission briefing
-    {FormId::F_tut,       339, 236, nullptr},           // tutorial prompts
+    {FormId::F_tut,       339, 236, Make<TF_tut>},      // tutorial prompts
     {FormId::Form1,         0,   0, nullptr},           // empty form, never shown
     {FormId::F_PICK,      360, 238, Make<TF_PICK>},     // owned item dialog
     {FormId::f_splash,      0,   0, nullptr},           // splash, never shown

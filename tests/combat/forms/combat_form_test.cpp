@@ -441,5 +441,65 @@ TEST_F(CombatFormTest, AGroupAtThePlayersFactoryIsFoughtOnTheScreen) {
   EXPECT_EQ(MoPR[factory].CatalogueId == 0, lost);
 }
 
+// In the tutorial the screen opens the window on its combat steps, and again
+// after the deployment; the last step is handed to the map.
+TEST_F(CombatFormTest, InTheTutorialTheScreenExplainsItselfAndLeavesTheLastStepToTheMap) {
+  Employee(2, 60);
+  GameStatus.TutorialMode = 1;
+  ASSERT_NE(SetUpCombat(CombatCode::kFashionShow, kMexico, 0, 0, 0), 0);
+  platform::Form& tut = forms_.Get(FormId::F_tut);
+  std::vector<std::pair<int, platform::Point>> steps;
+  const auto clickThrough = [&](int clicks) {
+    for (int i = 0; i < clicks; ++i) {
+      testing::Settle();
+      steps.push_back({tut.Tag, {tut.Left(), tut.Top()}});
+      testing::Click(tut, 20, 120);
+    }
+  };
+  bool opened = false;
+  WhenReady([&] { return tut.Visible(); },
+            [&] {
+              EXPECT_EQ(port_.announcements, 1);  // after the announcement
+              clickThrough(3);
+              opened = true;
+            });
+  WhenReady([&] { return opened && !tut.Visible(); },
+            [&] {
+              testing::Settle();
+              EXPECT_EQ(tut.Tag, 53);
+              Drag(60, 500, 300, 60);
+              WhenReady([&] { return tut.Visible(); }, [&] { clickThrough(2); });
+              testing::Click(Combat().sbtKrajDeploy);
+              EXPECT_FALSE(tut.Visible());
+              EXPECT_EQ(tut.Tag, 60);
+              EXPECT_TRUE(forms_.Get(FormId::F_COMBAT).Visible());  // the window waits for the map
+              FightToTheEnd();
+            });
+  Screens().ShowModal(FormId::F_COMBAT);
+  EXPECT_EQ(steps, (std::vector<std::pair<int, platform::Point>>{
+                       {50, {230, 182}}, {51, {456, 10}}, {53, {56, 210}}, {55, {56, 210}}, {56, {456, 10}}}));
+  EXPECT_EQ(GameStatus.MissionResult, 0);  // the tutorial's contest never loses the mission
+  EXPECT_EQ(GameStatus.TutorialMode, 1);
+}
+
+TEST_F(CombatFormTest, TheQuestionMarkOpensTheCombatsQuickHelp) {
+  Employee(2, 60);
+  ASSERT_NE(SetUpCombat(CombatCode::kFashionShow, kMexico, 0, 0, 0), 0);
+  platform::Form& help = forms_.Get(FormId::F_QHELP);
+  bool shown = false;
+  Fight([&] {
+    WhenReady([&] { return help.Visible(); },
+              [&] {
+                shown = true;
+                EXPECT_EQ(help.Tag, 2);
+                testing::Click(help, 300, 300);
+              });
+    testing::Click(Combat().sbtHelp);
+    EXPECT_FALSE(help.Visible());
+    Combat().Close();
+  });
+  EXPECT_TRUE(shown);
+}
+
 }  // namespace
 }  // namespace vantor

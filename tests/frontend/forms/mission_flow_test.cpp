@@ -292,8 +292,18 @@ TEST_F(MissionFlowTest, TheTutorialSwitchesOnTheObjectsOverviewsTimerAndTheBrief
     EXPECT_EQ(port->Count("timer on", form), 1) << static_cast<int>(form);
   EXPECT_EQ(port->Count("timer on", FormId::F_BAZA), 0);
   ClickCharacter(1);
-  ConfirmThroughTheBriefing(
-      [this] { ASSERT_TRUE(testing::RunUntil([this] { return port->Count("modal", FormId::F_tut) == 1; })); });
+  // The window is clicked through its briefing steps; the last click closes it.
+  port->beforeModal = [this](FormId form) {
+    if (form != FormId::F_tut) return;
+    Later([this] {
+      for (int step = 0; step < 5; ++step) Click(forms->Get(FormId::F_tut), 20, 200);
+    });
+  };
+  ConfirmThroughTheBriefing([this] {
+    ASSERT_TRUE(testing::RunUntil([this] { return port->Count("modal", FormId::F_tut) == 1; }));
+    // The map's own prompt, once it shows, is not this test's.
+    forms->SetTimerEnabled(FormId::f_mapa, false);
+  });
   EXPECT_EQ(port->tagsAtModal.back(), (std::pair<FormId, int>{FormId::F_tut, kBriefingTutorialStep}));
   EXPECT_FALSE(Briefing().Timer1.Enabled());
   EXPECT_EQ(port->Count("modal", FormId::F_tut), 1);
