@@ -215,8 +215,8 @@ class MonkeyTest : public testing::ScreenTest {
 };
 
 TEST_F(MonkeyTest, ARandomStreamOfInputFromTheMainMenuOnBreaksNoRuleOfTheGame) {
-  const unsigned long seed = EnvironmentNumber("VANTOR_MONKEY_SEED", 20261226);
-  const long events = static_cast<long>(EnvironmentNumber("VANTOR_MONKEY_EVENTS", 1500));
+  const unsigned long seed = EnvironmentNumber("VANTOR_MONKEY_SEED", 8);
+  const long events = static_cast<long>(EnvironmentNumber("VANTOR_MONKEY_EVENTS", 3000));
   SCOPED_TRACE("seed " + std::to_string(seed) + " (VANTOR_MONKEY_SEED replays it)");
   std::printf("monkey: seed %lu, %ld events\n", seed, events);
   platform::GameWindow& window = platform::GameWindow::Get();
