@@ -122,7 +122,12 @@ TEST_F(EndOfDayTest, AQuietDayShowsTheReportForTheDaysPassedThenThePanel) {
     EXPECT_EQ(FF_END_OF_DAY(c.from), c.result);
     EXPECT_EQ(screens_.tags[FormId::F_noviDan], c.days);
     EXPECT_EQ(GameStatus.GameClock.DaysSinceReport, 0);
-    EXPECT_THAT(Sequence(), ElementsAre("modal F_noviDan", "panel f_mapa"));
+    // A day ended in the market shows the credited cash on the market's panel too.
+    if (c.from == 2) {
+      EXPECT_THAT(Sequence(), ElementsAre("modal F_noviDan", "panel f_mapa", "status F_BUY"));
+    } else {
+      EXPECT_THAT(Sequence(), ElementsAre("modal F_noviDan", "panel f_mapa"));
+    }
     EXPECT_EQ(GameStatus.MissionResult, 0);
     EXPECT_EQ(MapClosingFlag, 0);
   }
@@ -241,7 +246,8 @@ TEST_F(EndOfDayTest, ADecidedDayEndedInTheMarketClosesTheMarketForGood) {
   MapClosingFlag = 1;  // the market closed the map when it opened
   screens_.tags[FormId::F_BUY] = 0;
   EXPECT_EQ(FF_END_OF_DAY(2), 0);
-  EXPECT_THAT(Sequence(), ElementsAre("modal F_noviDan", "panel f_mapa", "close F_BUY", "modal F_pobeda"));
+  EXPECT_THAT(Sequence(),
+              ElementsAre("modal F_noviDan", "panel f_mapa", "status F_BUY", "close F_BUY", "modal F_pobeda"));
   EXPECT_EQ(screens_.tags[FormId::F_BUY], 100);
 }
 

@@ -13,9 +13,15 @@
 #include "frontend/forms/score_tables_form.h"
 #include "frontend/forms/screen_mode_form.h"
 #include "frontend/forms/submit_form.h"
+#include "operations/forms/base_form.h"
 #include "operations/forms/daily_report_form.h"
+#include "operations/forms/escort_form.h"
 #include "operations/forms/flight_form.h"
+#include "operations/forms/hidden_buy_form.h"
+#include "operations/forms/market_form.h"
 #include "operations/forms/message_box_form.h"
+#include "operations/forms/pick_form.h"
+#include "operations/forms/report_form.h"
 #include "operations/forms/route_form.h"
 #include "operations/forms/world_map_form.h"
 #include "platform/ui/application.h"
@@ -50,13 +56,13 @@ constexpr std::array<FormPlan, kFormCount> kFormPlans = {{
     {FormId::F_SCEN,        0,   0, Make<TF_SCEN>},     // mission and campaign choice
     {FormId::F_igrac,       0,   0, Make<TF_igrac>},    // character choice
     {FormId::f_mapa,        0,   0, Make<Tf_mapa>},     // world map
-    {FormId::F_BUY,         0,   0, nullptr},           // market
+    {FormId::F_BUY,         0,   0, Make<TF_BUY>},      // market
     {FormId::F_UVOD,        0,   0, nullptr},           // intro slides, never shown
     {FormId::F2_SERVIS,     0,   0, nullptr},           // developer screen
-    {FormId::F_pratnja,     0,   0, nullptr},           // escort screen
+    {FormId::F_pratnja,     0,   0, Make<TF_pratnja>},  // escort screen
     {FormId::F_COMBAT,      0,   0, Make<TF_COMBAT>},   // combat screen
-    {FormId::F_BAZA,        0,   0, nullptr},           // base screen
-    {FormId::F_kupisebi,  292, 237, nullptr},           // hidden buy dialog
+    {FormId::F_BAZA,        0,   0, Make<TF_BAZA>},     // base screen
+    {FormId::F_kupisebi,  292, 237, Make<TF_kupisebi>}, // hidden buy dialog
     {FormId::F_NEWS,        0,   0, nullptr},           // news form
     {FormId::F_PUT,       269, 288, Make<TF_PUT>},      // travel route
     {FormId::F_DOLAR,     450, 155, nullptr},           // developer pop-up
@@ -64,7 +70,7 @@ constexpr std::array<FormPlan, kFormCount> kFormPlans = {{
     {FormId::F_SPY,         0,   0, nullptr},           // developer screen
     {FormId::F_poruka,    356, 240, Make<TF_poruka>},   // combat announcement and in-game menu
     {FormId::F0_KARA,       0,   0, Make<TF0_KARA>},    // screen-mode check
-    {FormId::F_POR_ost,   333, 225, nullptr},           // hidden report screen
+    {FormId::F_POR_ost,   333, 225, Make<TF_POR_ost>},  // hidden report screen
     {FormId::F_PORraz,    364, 217, Make<TF_PORraz>},   // message box
     {FormId::F_HQ,          0,   0, nullptr},           // developer screen
     {FormId::F_Baza3,       0,   0, nullptr},           // company objects overview
@@ -77,7 +83,7 @@ constexpr std::array<FormPlan, kFormCount> kFormPlans = {{
     {FormId::F_misija,      0,   0, Make<TF_misija>},   // mission briefing
     {FormId::F_tut,       339, 236, nullptr},           // tutorial prompts
     {FormId::Form1,         0,   0, nullptr},           // empty form, never shown
-    {FormId::F_PICK,      360, 238, nullptr},           // owned item dialog
+    {FormId::F_PICK,      360, 238, Make<TF_PICK>},     // owned item dialog
     {FormId::f_splash,      0,   0, nullptr},           // splash, never shown
     {FormId::f_kamp,      700, 500, Make<Tf_kamp>},     // campaign progress
 }};
@@ -148,8 +154,14 @@ void FormSet::SetTimerEnabled(FormId form, bool enabled) {
     case FormId::F_misija:
       static_cast<TF_misija&>(Get(form)).Timer1.SetEnabled(enabled);
       return;
+    case FormId::F_BUY:
+      static_cast<TF_BUY&>(Get(form)).Timer1.SetEnabled(enabled);
+      return;
     case FormId::F_COMBAT:
       static_cast<TF_COMBAT&>(Get(form)).startTIMER.SetEnabled(enabled);
+      return;
+    case FormId::F_BAZA:
+      static_cast<TF_BAZA&>(Get(form)).Timer1.SetEnabled(enabled);
       return;
     default:
       return;  // a form without a timer
@@ -164,6 +176,9 @@ void FormSet::RedrawPlayPanels(FormId screen, bool strip, bool status, bool side
     case FormId::f_mapa:
       static_cast<Tf_mapa&>(Get(screen)).RedrawPanels(strip, status, side);
       return;
+    case FormId::F_BUY:
+      static_cast<TF_BUY&>(Get(screen)).RedrawPanels(strip, status, side);
+      return;
     default:
       return;  // not a play screen
   }
@@ -173,6 +188,9 @@ void FormSet::DrawDayHour(FormId screen) {
   switch (screen) {
     case FormId::f_mapa:
       static_cast<Tf_mapa&>(Get(screen)).DrawDayHour();
+      return;
+    case FormId::F_BUY:
+      static_cast<TF_BUY&>(Get(screen)).DrawDayHour();
       return;
     default:
       return;  // not a play screen

@@ -73,8 +73,10 @@ std::int32_t FF_END_OF_DAY(std::uint8_t fromMap) {
   Screens().SetTag(FormId::F_noviDan, days);
   Screens().ShowModal(FormId::F_noviDan);
 
-  // The map's status panel shows the cash the report credited.
+  // The map's status panel shows the cash the report credited; so does the
+  // market's when the day was ended there.
   Screens().DrawMapStatusPanel();
+  if (fromMap == EndOfDayFrom::kMarket) Screens().RedrawPlayPanels(FormId::F_BUY, false, true, false);
 
   const std::int32_t result = fromMap == EndOfDayFrom::kMap ? kRedrawMap : 0;
   FF_CHECK_MISSION(0, 0);

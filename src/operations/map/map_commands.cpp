@@ -3,6 +3,7 @@
 #include "core/content/game_files.h"
 #include "core/ports/screen_port.h"
 #include "core/state/game_state.h"
+#include "operations/market/market_screen.h"
 #include "platform/sys/game_path.h"
 #include "platform/sys/sound.h"
 
@@ -10,6 +11,7 @@ namespace vantor {
 
 void OpenMarket() {
   platform::PlaySoundFile(platform::ResolveGamePath(GameFolder, game_files::kClickSound.path));
+  PrepareMarketScreen();
   MapClosingFlag = 1;
   Screens().Close(FormId::f_mapa);
   Screens().Show(FormId::F_BUY);
