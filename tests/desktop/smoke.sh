@@ -3,14 +3,15 @@
 # a screen of 800 x 600 x 24, so the start-up's display check switches
 # nothing) and under a Wayland compositor (weston's headless back end). Each
 # run plays new_game_to_map.steps: the main menu, New Game, a mission, a
-# character, the briefing, the world map, and the desktop's close button,
-# which ends the game as Exit does. Under X the clicks come from xdotool and
-# the pixels are read back from the server; weston takes no injected input,
-# so there the game plays the same steps through its own input layer
-# (VANTOR_INPUT_SCRIPT). A run passes when every screen showed, the game
-# ended by itself with status 0 and it said nothing on standard error but
-# the lines the README names. Skips, saying why, only when a display server
-# cannot run at all.
+# character and two names typed, the briefing, the world map, and the
+# desktop's close button, which ends the game as Exit does. Under X the
+# clicks and keys come from xdotool and the pixels are read back from the
+# server; weston takes no injected input, so there the game plays the same
+# steps through its own input layer (VANTOR_INPUT_SCRIPT). A run passes when
+# every screen showed, the game ended by itself with status 0, the name file
+# holds the names typed, and it said nothing on standard error but the lines
+# the README names. Skips, saying why, only when a display server cannot run
+# at all.
 #   tests/desktop/smoke.sh [BUILD_FOLDER]   (build by default)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -41,9 +42,16 @@ new_game_folder() {
   mkdir -p "$work/game/SAVE" "$work/game/BIN/BAZ"
 }
 
-# STATUS of the game's run; fails unless it is 0 and stderr holds only allowed lines.
+# STATUS of the game's run; fails unless it is 0, stderr holds only allowed
+# lines and the name file keeps the names typed.
 check_ending() {
-  local name=$1 status=$2 line ok=1
+  local name=$1 status=$2 line ok=1 typed
+  for typed in $(awk '$1 == "type" { print $2 }' "$steps"); do
+    if ! grep -aq "$typed" "$work/game/BIN/BAZ/NAME.OBJ" 2>/dev/null; then
+      echo "$name: the name file does not hold the name typed: $typed" >&2
+      ok=0
+    fi
+  done
   if [[ $status -ne 0 ]]; then
     echo "$name: the game ended with status $status" >&2
     ok=0
@@ -104,6 +112,7 @@ run_x11() {
     case $what in
       until) /usr/bin/python3 "$here/x_window.py" until "$x" "$y" "$colour" "$ms" || break ;;
       click) xdotool mousemove "$x" "$y" click 1 ;;
+      type) xdotool type --delay 30 "$x" ;;
       wait) sleep "$(printf '%d.%03d' $((x / 1000)) $((x % 1000)))" ;;
       close) /usr/bin/python3 "$here/x_window.py" close ;;
       *) [[ -z $what ]] || { echo "x11: not a step: $what" >&2; break; } ;;

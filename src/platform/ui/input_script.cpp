@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointingDevice>
 #include <QTimer>
@@ -24,6 +25,7 @@ constexpr int kPollMs = 100;
 
 struct Step {
   std::string what;
+  std::string text;
   int x = 0;
   int y = 0;
   unsigned colour = 0;
@@ -59,6 +61,7 @@ class Player {
     }
     ++next_;
     if (step.what == "click") Click(step.x, step.y);
+    if (step.what == "type") Type(step.text);
     if (step.what == "close") GameWindow::Get().Widget()->close();
     QTimer::singleShot(0, [this] { Next(); });
   }
@@ -88,6 +91,16 @@ class Player {
     post(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
     post(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
     post(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+  }
+  // To the control that has the keyboard, as the desktop sends it.
+  static void Type(const std::string& text) {
+    QWindow* window = GameWindow::Get().Widget()->windowHandle();
+    if (!window) return;
+    for (const char c : text) {
+      const QString typed(QChar::fromLatin1(c));
+      QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, 0, Qt::NoModifier, typed));
+      QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyRelease, 0, Qt::NoModifier, typed));
+    }
   }
   void Fail(const Step& step, const std::string& why) {
     std::fprintf(stderr, "input script: line %d (%s): %s\n", step.line, step.what.c_str(), why.c_str());
@@ -125,6 +138,8 @@ void StartInputScript() {
       good = static_cast<bool>(words >> step.ms);
     } else if (step.what == "click") {
       good = static_cast<bool>(words >> step.x >> step.y);
+    } else if (step.what == "type") {
+      good = static_cast<bool>(words >> step.text);
     } else if (step.what == "until") {
       good = static_cast<bool>(words >> step.x >> step.y >> std::hex >> step.colour >> std::dec >> step.ms);
     } else {

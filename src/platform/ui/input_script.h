@@ -4,6 +4,7 @@
 // compositor that takes no injected input. One step a line:
 //   wait MS               pause before the next step
 //   click X Y             a left click at window pixel (X, Y)
+//   type WORD             the word's keys, for the control with the keyboard
 //   until X Y RRGGBB MS   wait until that pixel shows the colour, at most MS
 //   close                 the desktop's close button
 // Each `until` met is said on standard output ("input script: seen ...");
