@@ -15,9 +15,12 @@
 #include "core/ports/screen_port.h"
 #include "core/rules/clock.h"
 #include "core/state/game_state.h"
+#include "frontend/results/mission_score.h"
+#include "operations/day/end_of_day.h"
 #include "operations/day/mission_check.h"
 #include "operations/draw/map_rendering.h"
 #include "operations/draw/side_panel.h"
+#include "operations/map/map_commands.h"
 #include "operations/map/map_view.h"
 #include "operations/map/region_arrows.h"
 #include "operations/travel/travel.h"
@@ -141,6 +144,16 @@ Tf_mapa::Tf_mapa() : askTravel(AskTravel) {
     (this->*kContinentLabels[i].label).OnClick = [this, i] { ContinentLabelClick(i); };
   }
   btMINIMIZE.OnClick = [this] { btMINIMIZEClick(); };
+  // The command panel.
+  sbtBUY.OnClick = [this] { sbtBUYClick(); };
+  sbtBAZEpregled.OnClick = [this] { sbtBAZEpregledClick(); };
+  sbtMission.OnClick = [this] { sbtMissionClick(); };
+  sbtStats.OnClick = [this] { sbtStatsClick(); };
+  sbtfOSCAR.OnClick = [this] { sbtfOSCARClick(); };
+  sbtFashionShow.OnClick = [this] { sbtFashionShowClick(); };
+  sbtMarketCamp.OnClick = [this] { sbtMarketCampClick(); };
+  sbtEndDay.OnClick = [this] { sbtEndDayClick(); };
+  sbtGame.OnClick = [this] { sbtGameClick(); };
 }
 
 void Tf_mapa::UpdateMapButtons() {
@@ -346,5 +359,21 @@ void Tf_mapa::Timer1Timer() {
 }
 
 void Tf_mapa::btMINIMIZEClick() { platform::MinimizeApplication(); }
+
+// The command panel: each button one operation of the day, called from the map.
+void Tf_mapa::sbtBUYClick() { OpenMarket(); }
+void Tf_mapa::sbtBAZEpregledClick() { ShowOwnObjects(); }
+void Tf_mapa::sbtMissionClick() { Screens().ShowModal(FormId::F_misija); }
+
+void Tf_mapa::sbtStatsClick() {
+  Screens().SetTag(FormId::F_pobeda, MissionEndTag::kStatistics);
+  Screens().ShowModal(FormId::F_pobeda);
+}
+
+void Tf_mapa::sbtfOSCARClick() { StartOscar(EndOfDayFrom::kMap); }
+void Tf_mapa::sbtFashionShowClick() { StartFashionShow(EndOfDayFrom::kMap); }
+void Tf_mapa::sbtMarketCampClick() { StartBrandCampaign(EndOfDayFrom::kMap); }
+void Tf_mapa::sbtEndDayClick() { EndDay(EndOfDayFrom::kMap); }
+void Tf_mapa::sbtGameClick() { GameMenu(EndOfDayFrom::kMap); }
 
 }  // namespace vantor

@@ -73,6 +73,17 @@ class Tf_mapa final : public platform::Form {
   void ContinentLabelClick(int label);
   void btMINIMIZEClick();
 
+  // The command panel.
+  void sbtBUYClick();
+  void sbtBAZEpregledClick();
+  void sbtMissionClick();
+  void sbtStatsClick();
+  void sbtfOSCARClick();
+  void sbtFashionShowClick();
+  void sbtMarketCampClick();
+  void sbtEndDayClick();
+  void sbtGameClick();
+
   // The labels for the view (shown and with the cross only in the world
   // view), then the map itself.
   void Redraw();
