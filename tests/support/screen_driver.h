@@ -42,7 +42,8 @@ class ScreenTest : public ::testing::Test {
   }
   static void TearDownTestSuite() { platform::GameWindow::Destroy(); }
   // A modal form nobody answers would wait for ever: after a while the
-  // test fails and every modal loop ends.
+  // test fails and every modal loop ends. The while is long: a whole
+  // contest under the sanitizers, on a busy machine, takes well over 10 s.
   void SetUp() override {
     watchdog_.setSingleShot(true);
     QObject::connect(&watchdog_, &QTimer::timeout, [] {
@@ -56,7 +57,7 @@ class ScreenTest : public ::testing::Test {
     if (platform::GameWindow* window = platform::GameWindow::Existing()) window->ClearTermination();
   }
 
-  static constexpr int kPatienceMs = 10000;
+  static constexpr int kPatienceMs = 60000;
 
  private:
   QTimer watchdog_;

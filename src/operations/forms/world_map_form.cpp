@@ -154,6 +154,7 @@ Tf_mapa::Tf_mapa() : askTravel(AskTravel) {
   sbtMarketCamp.OnClick = [this] { sbtMarketCampClick(); };
   sbtEndDay.OnClick = [this] { sbtEndDayClick(); };
   sbtGame.OnClick = [this] { sbtGameClick(); };
+  PlaceDeveloperButtons();
 }
 
 void Tf_mapa::UpdateMapButtons() {
@@ -200,7 +201,7 @@ void Tf_mapa::FormActivate() {
   sbtStats.SetHint("View Mission statistics");
   sbtEndDay.SetHint("Increase time till next day");
   for (platform::SpeedButton* button : {&sbtMission, &sbtStats, &sbtEndDay}) button->SetShowHint(true);
-  // The developer buttons come with the developer screens; they never show in play.
+  if (Settings.ReleaseFlag != 0) HideDeveloperButtons();
   MapInputOn = 1;
   CreateMapBuffers();
   GameStatus.MapView = NormalMapView(GameStatus.MapView);
@@ -314,6 +315,7 @@ void Tf_mapa::FormMouseDown(platform::MouseButton, int x, int y) {
 }
 
 void Tf_mapa::FormMouseMove(int x, int y) {
+  DeveloperMouseMove(x, y);
   const std::uint8_t view = GameStatus.MapView;
   const bool cross = OverCountry(view, x, y) || (IsContinentView(view) && HitRegionArrow(view, x, y) > 0) ||
                      FF_HIT_TEST(x, y).Strip != 0;
