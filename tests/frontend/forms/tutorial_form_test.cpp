@@ -32,6 +32,7 @@
 #include "frontend/start/program_start.h"
 #include "frontend/tutorial/tutorial_steps.h"
 #include "operations/forms/market_form.h"
+#include "operations/forms/objects_overview_form.h"
 #include "operations/forms/world_map_form.h"
 #include "platform/temp_folder.h"
 #include "platform/ui/picture.h"
@@ -123,6 +124,7 @@ class TutorialScreensTest : public testing::ScreenTest {
   TF_tut& Tut() { return static_cast<TF_tut&>(forms->Get(FormId::F_tut)); }
   TF_BUY& Market() { return static_cast<TF_BUY&>(forms->Get(FormId::F_BUY)); }
   TF_QHELP& QuickHelp() { return static_cast<TF_QHELP&>(forms->Get(FormId::F_QHELP)); }
+  TF_Baza3& Overview() { return static_cast<TF_Baza3&>(forms->Get(FormId::F_Baza3)); }
 
   // A click on the window's text, away from "Quit Tutorial", and what it
   // asked to be drawn, as before the player's next click.
@@ -345,6 +347,189 @@ TEST_F(TutorialScreensTest, TheFashionShowExplainsTheContestAndTheMapThenEndsThe
   EXPECT_EQ(GameStatus.TutorialMode, 0);
   EXPECT_FALSE(Map().Visible());
   EXPECT_TRUE(Menu().Visible());
+}
+
+// The whole tutorial in one go, each screen reached as the player reaches it,
+// so no step depends on a state set up by hand.
+TEST_F(TutorialScreensTest, TheWholeTutorialIsPlayedByClicksFromTheMenuBackToTheMenu) {
+  std::vector<std::pair<int, platform::Point>> steps;
+  const auto clickThrough = [&](int clicks) {
+    for (int i = 0; i < clicks; ++i) {
+      steps.push_back({Tut().ShownTutorialStep(), TutAt()});
+      ClickTutorial();
+    }
+  };
+  const auto showing = [&](int step) { return [&, step] { return Tut().ShownTutorialStep() == step; }; };
+
+  // The menu, the tutorial's row of the mission list and a character.
+  Click(Menu().sbtNEW);
+  Settle();
+  Click(Choice().btSELECT);
+  Settle();
+  ASSERT_EQ(GameStatus.TutorialMode, 1);
+  const std::int32_t missionCash = GameStatus.Cash;
+  Click(Character(), CharacterCellLeft(1) + 50, kCharacterCellTop + 50);
+  Settle();
+
+  // The briefing: the concept and its four pages, no "Quit Tutorial".
+  bool briefingDone = false;
+  WhenShown(
+      Tut(),
+      [&] {
+        EXPECT_FALSE(Tut().sbtClose.Visible());
+        clickThrough(5);
+        briefingDone = true;
+      },
+      showing(TutorialStep::kConcept));
+  When([&] { return briefingDone && !Tut().Visible() && Briefing().Visible(); },
+       [&] {
+         const QImage briefing = Briefing().Surface();
+         EXPECT_EQ(PixelAt(briefing, 220, 215), kGrey);  // "then click to continue."
+         EXPECT_TRUE(HasColourIn(briefing, platform::Bounds(5, 185, 200, 30), colours::kYellow));
+         Click(Briefing(), 300, 250);
+       });
+  // The map's timer: the world map's six steps, with "Quit Tutorial".
+  bool mapDone = false;
+  WhenShown(
+      Tut(),
+      [&] {
+        EXPECT_TRUE(Tut().sbtClose.Visible());
+        clickThrough(6);
+        mapDone = true;
+      },
+      [&] { return !Briefing().Visible() && Tut().ShownTutorialStep() == TutorialStep::kWorldMap; });
+  Click(Character().sbtIzabraoIgraca);
+  Settle();
+  ASSERT_TRUE(Map().Visible());
+  ASSERT_TRUE(testing::RunUntil([&] { return mapDone && !Tut().Visible(); }, kWaitMs));
+  Settle();
+  EXPECT_EQ(Tut().Tag, 27);
+  EXPECT_EQ(GameStatus.TutorialPage, 27);
+  QImage map = Map().Surface();
+  EXPECT_EQ(PixelAt(map, 245, 170), kGrey);          // "click for continent map"
+  EXPECT_EQ(PixelAt(map, 150, 225), colours::kRed);  // its arrow down to North America
+
+  // North America: the continent map's step, then the prompt for the market.
+  bool continentDone = false;
+  WhenShown(Tut(), [&] {
+    EXPECT_TRUE(Tut().sbtClose.Visible());
+    clickThrough(1);
+    continentDone = true;
+  });
+  Click(Map().lbAME);
+  ASSERT_TRUE(testing::RunUntil([&] { return continentDone && !Tut().Visible(); }, kWaitMs));
+  Settle();
+  EXPECT_EQ(GameStatus.MapView, 2);
+  EXPECT_EQ(Tut().Tag, 30);
+  map = Map().Surface();
+  EXPECT_EQ(PixelAt(map, 535, 328), kGrey);          // "click for city Market"
+  EXPECT_EQ(PixelAt(map, 595, 320), colours::kRed);  // the arrow to the market button
+
+  // The market's timer: its two steps, then the way back to the map.
+  bool marketDone = false;
+  WhenShown(Tut(), [&] {
+    EXPECT_FALSE(Tut().sbtClose.Visible());
+    clickThrough(2);
+    marketDone = true;
+  });
+  Click(Map().sbtBUY);
+  ASSERT_TRUE(testing::RunUntil([&] { return marketDone && !Tut().Visible(); }, kWaitMs));
+  Settle();
+  ASSERT_TRUE(Market().Visible());
+  EXPECT_EQ(Tut().Tag, TutorialStep::kObjectsHint);
+  EXPECT_EQ(PixelAt(Market().Surface(), 715, 240), kGrey);          // "click to return to map"
+  EXPECT_EQ(PixelAt(Market().Surface(), 633, 295), colours::kRed);  // down to the map button
+  Click(Market().sbtBUY);
+  Settle();
+  ASSERT_TRUE(Map().Visible());
+  // The map's hint at the company objects.
+  ASSERT_TRUE(testing::RunUntil([&] { return PixelAt(Map().Surface(), 600, 350) == colours::kRed; }, kWaitMs));
+  EXPECT_TRUE(HasColourIn(Map().Surface(), platform::Bounds(350, 342, 60, 14), colours::kYellow));
+  EXPECT_FALSE(Tut().Visible());
+
+  // The company objects overview's timer: its step, then back to the map.
+  bool overviewDone = false;
+  bool overviewChecked = false;
+  WhenShown(
+      Tut(),
+      [&] {
+        EXPECT_FALSE(Tut().sbtClose.Visible());
+        clickThrough(1);
+        overviewDone = true;
+      },
+      [&] { return Overview().Visible(); });
+  When([&] { return overviewDone && !Tut().Visible() && Overview().Visible(); },
+       [&] {
+         EXPECT_EQ(Tut().Tag, TutorialStep::kCombat);
+         const QImage overview = Overview().Surface();
+         EXPECT_EQ(PixelAt(overview, 455, 205), kGrey);  // "click to return to map"
+         EXPECT_TRUE(HasColourIn(overview, platform::Bounds(290, 190, 100, 14), colours::kYellow));
+         overviewChecked = true;
+         Click(Overview(), 700, 300);
+       });
+  // Without its step the overview would hold the test in its modal loop.
+  auto* guard = new QTimer(polls);
+  guard->setSingleShot(true);
+  QObject::connect(guard, &QTimer::timeout, [&] {
+    if (!Overview().Visible() || overviewChecked) return;
+    ADD_FAILURE() << "the company objects step did not close over the overview";
+    if (Tut().Visible()) Tut().Close();
+    Overview().Close();
+  });
+  guard->start(kWaitMs);
+  Click(Map().sbtBAZEpregled);  // returns once the overview has closed
+  guard->stop();
+  Settle();
+  ASSERT_TRUE(overviewChecked);
+  ASSERT_TRUE(Map().Visible());
+  // The map's hint at the fashion show.
+  ASSERT_TRUE(testing::RunUntil([&] { return PixelAt(Map().Surface(), 750, 295) == colours::kRed; }, kWaitMs));
+  EXPECT_TRUE(HasColourIn(Map().Surface(), platform::Bounds(630, 232, 60, 14), colours::kYellow));
+
+  // The fashion show: the combat screen's steps, the contest to its end, and
+  // the map's last step, which leads to the menu.
+  WhenShown(
+      Tut(), [&] { clickThrough(3); }, showing(TutorialStep::kCombat));
+  WhenShown(
+      Tut(), [&] { clickThrough(2); }, showing(TutorialStep::kCombatVictory));
+  bool ended = false;
+  WhenShown(
+      Tut(),
+      [&] {
+        EXPECT_FALSE(forms->Get(FormId::F_COMBAT).Visible());
+        EXPECT_TRUE(Map().Visible());
+        EXPECT_FALSE(Tut().sbtClose.Visible());
+        steps.push_back({Tut().ShownTutorialStep(), TutAt()});
+        ended = true;
+        ClickTutorial();
+      },
+      showing(TutorialStep::kEnd));
+  {
+    testing::ContestPlayer player(*forms, testing::ContestPlayer::Answer::kAccept);
+    Click(Map().sbtFashionShow);
+    EXPECT_EQ(player.announcements, 1);
+    EXPECT_GE(player.fights, 1);
+  }
+  ASSERT_TRUE(testing::RunUntil([&] { return ended && !Tut().Visible(); }, kWaitMs));
+  Settle();
+
+  EXPECT_EQ(steps, (std::vector<std::pair<int, platform::Point>>{
+                       {5, {230, 182}},  {10, {230, 182}}, {11, {185, 40}},  {12, {160, 25}}, {13, {155, 227}},
+                       {20, {230, 182}}, {21, {230, 182}}, {22, {230, 182}}, {23, {265, 10}}, {24, {265, 347}},
+                       {25, {65, 317}},  {27, {390, 30}},  {30, {450, 60}},  {31, {14, 285}}, {40, {14, 285}},
+                       {50, {14, 285}},  {51, {456, 10}},  {53, {56, 210}},  {55, {56, 210}}, {56, {456, 10}},
+                       {60, {456, 10}}}));
+  // Back at the menu with the game as a reset from the menu leaves it.
+  EXPECT_TRUE(Menu().Visible());
+  EXPECT_FALSE(Map().Visible());
+  EXPECT_EQ(MapClosingFlag, 1);
+  EXPECT_EQ(GameStatus.TutorialMode, 0);
+  EXPECT_NE(missionCash, DefaultRecords::kGameStatus.Cash);
+  EXPECT_EQ(GameStatus.Cash, DefaultRecords::kGameStatus.Cash);
+  EXPECT_EQ(GameStatus.TutorialPage, DefaultRecords::kGameStatus.TutorialPage);
+  EXPECT_EQ(GameStatus.MapView, DefaultRecords::kGameStatus.MapView);
+  EXPECT_EQ(GameStatus.MayAct, 1);
+  EXPECT_TRUE(dialogs.asked().empty());
 }
 
 TEST_F(TutorialScreensTest, TheMapPointsToTheCompanyObjectsAndToTheFashionShow) {
