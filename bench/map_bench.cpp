@@ -1,6 +1,6 @@
 // The world map's redraw: every shown country flood-filled from its points,
 // the legend, the arrows, the markers and the two copies, for the world view
-// and for a continent view, from a generated game folder with a mission
+// and for every continent view, from a generated game folder with a mission
 // started. Each is measured beside a memcpy of the map's bytes in the same
 // run; the goal is a redraw within 20 x that memcpy (the x_memcpy counter).
 
@@ -132,6 +132,10 @@ BENCHMARK(BM_RedrawWorldMap)->Unit(benchmark::kMicrosecond);
 
 void BM_RedrawEuropeMap(benchmark::State& state) { Redraws(state, kEurope); }
 BENCHMARK(BM_RedrawEuropeMap)->Unit(benchmark::kMicrosecond);
+
+// The other continents, by their view number.
+void BM_RedrawContinentMap(benchmark::State& state) { Redraws(state, static_cast<std::uint8_t>(state.range(0))); }
+BENCHMARK(BM_RedrawContinentMap)->DenseRange(2, 7)->Unit(benchmark::kMicrosecond);
 
 void BM_MemcpyMapBytes(benchmark::State& state) {
   std::vector<unsigned char> from(kMapBytes, 1);

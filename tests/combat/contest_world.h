@@ -3,12 +3,15 @@
 // clock, for the rules that set up contests and act on their outcomes.
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "core/rules/location_picker.h"
 #include "core/rules/owned_items.h"
 #include "core/started_world.h"
 #include "core/state/game_state.h"
 #include "core/state/life_cycle.h"
+#include "support/fake_screens.h"
 
 namespace vantor::testing {
 
@@ -17,6 +20,19 @@ inline constexpr std::uint8_t kJapan = 28;     // "Tokyo", economy 5
 inline constexpr std::uint8_t kPakistan = 23;  // "Islamabad", economy 1
 inline constexpr std::uint16_t kCharacterRow = 1;
 inline constexpr std::uint16_t kWithdrawnDirector = 41;  // a competition person who leads test groups
+
+// A made-up employee in catalogue row `id` (beyond the game's rows): a
+// deputy of that kind with every strength the same, who may join any team.
+inline void TestEmployeeRow(std::uint16_t id, std::uint8_t kind, std::uint16_t strength) {
+  CatalogueEntry& row = RO[id];
+  row = DefaultRecords::kCatalogueEntry;
+  row.id = id;
+  row.CatalogueKind = kind;
+  row.SubKind = 2;
+  row.Name = "Test employee";
+  row.Strength.Fill(strength);
+  row.Mobility = Mobility::kGenericStaff;
+}
 
 class ContestWorld : public StartedWorld {
  protected:
@@ -53,6 +69,32 @@ class ContestWorld : public StartedWorld {
     group.Stacks[1].Ids[2] = 56;
     return group;
   }
+
+  // The Draw day has come: the next check loses the mission.
+  static void LostByTime() {
+    GameStatus.Deadlines[1] = 1;
+    GameStatus.Deadlines[2] = 2;
+    GameStatus.Deadlines[3] = GameStatus.GameClock.Day;
+  }
+};
+
+// The combat screen's stand-in: keeps each contest's code, plays out what the
+// test asks (`outcome`) and resets the set-up as the screen closes.
+class ScriptedContests {
+ public:
+  explicit ScriptedContests(FakeScreens& screens) {
+    screens.Answer(FormId::F_COMBAT, [this] {
+      codes.push_back(BattleSetup.CombatCode);
+      if (outcome) outcome();
+      BattleSetup = DefaultRecords::kBattleSetup;
+      return 0;
+    });
+  }
+  ScriptedContests(const ScriptedContests&) = delete;
+  ScriptedContests& operator=(const ScriptedContests&) = delete;
+
+  std::vector<std::uint16_t> codes;
+  std::function<void()> outcome;
 };
 
 }  // namespace vantor::testing

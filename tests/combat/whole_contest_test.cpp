@@ -40,14 +40,7 @@ class WholeContestTest : public testing::ContestWorld {
   // An employee of the player in the contest's country, standing on a field of his half.
   static void Deploy(FieldRef at, std::uint8_t kind, std::uint8_t strength) {
     const auto id = static_cast<std::uint16_t>(kFirstUnitRow + 3 * at.depth + at.lane);
-    CatalogueEntry& row = RO[id];
-    row = DefaultRecords::kCatalogueEntry;
-    row.id = id;
-    row.CatalogueKind = kind;
-    row.SubKind = 2;
-    row.Name = "Test employee";
-    row.Strength.Fill(strength);
-    row.Mobility = Mobility::kGenericStaff;
+    testing::TestEmployeeRow(id, kind, strength);
     const std::uint8_t slot = FF_POPUNI_NOVI_MoPR(id, 0, BattleSetup.CombatCountry);
     ASSERT_NE(slot, 0);
     BattlefieldField& field = FieldAt(at);

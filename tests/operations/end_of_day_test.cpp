@@ -38,46 +38,10 @@ class EndOfDayTest : public testing::ContestWorld {
       groupMovesAtReport_ = GRR.Count;
       return screens_.tags[FormId::F_noviDan];
     });
-    screens_.Answer(FormId::F_COMBAT, [this] {
-      contests_.push_back(BattleSetup.CombatCode);
-      if (combatOutcome_) combatOutcome_();
-      BattleSetup = DefaultRecords::kBattleSetup;
-      return 0;
-    });
   }
   void TearDown() override {
     MapClosingFlag = 0;
     ContestWorld::TearDown();
-  }
-
-  // The screens in the order the day's end used them.
-  std::vector<std::string> Sequence() const {
-    std::vector<std::string> sequence;
-    for (const auto& call : screens_.calls) sequence.push_back(call.what + " " + Name(call.form));
-    return sequence;
-  }
-  static std::string Name(FormId form) {
-    switch (form) {
-      case FormId::F_noviDan:
-        return "F_noviDan";
-      case FormId::F_COMBAT:
-        return "F_COMBAT";
-      case FormId::F_pobeda:
-        return "F_pobeda";
-      case FormId::f_mapa:
-        return "f_mapa";
-      case FormId::F_BUY:
-        return "F_BUY";
-      default:
-        return "other";
-    }
-  }
-
-  // A mission lost at the day's first check: its "Draw" day has come.
-  static void LostByTime() {
-    GameStatus.Deadlines[1] = 1;
-    GameStatus.Deadlines[2] = 2;
-    GameStatus.Deadlines[3] = GameStatus.GameClock.Day;
   }
 
   // Every country of Europe at 50 %, where a group wanders and the competition may act.
@@ -105,8 +69,7 @@ class EndOfDayTest : public testing::ContestWorld {
   testing::FakeScreens screens_;
   DailyReportContent atReport_;
   int groupMovesAtReport_ = -1;
-  std::vector<std::uint16_t> contests_;
-  std::function<void()> combatOutcome_;
+  testing::ScriptedContests contests_{screens_};
 };
 
 TEST_F(EndOfDayTest, AQuietDayShowsTheReportForTheDaysPassedThenThePanel) {
@@ -124,9 +87,9 @@ TEST_F(EndOfDayTest, AQuietDayShowsTheReportForTheDaysPassedThenThePanel) {
     EXPECT_EQ(GameStatus.GameClock.DaysSinceReport, 0);
     // A day ended in the market shows the credited cash on the market's panel too.
     if (c.from == 2) {
-      EXPECT_THAT(Sequence(), ElementsAre("modal F_noviDan", "panel f_mapa", "status F_BUY"));
+      EXPECT_THAT(screens_.Sequence(), ElementsAre("modal F_noviDan", "panel f_mapa", "status F_BUY"));
     } else {
-      EXPECT_THAT(Sequence(), ElementsAre("modal F_noviDan", "panel f_mapa"));
+      EXPECT_THAT(screens_.Sequence(), ElementsAre("modal F_noviDan", "panel f_mapa"));
     }
     EXPECT_EQ(GameStatus.MissionResult, 0);
     EXPECT_EQ(MapClosingFlag, 0);
@@ -179,13 +142,13 @@ TEST_F(EndOfDayTest, ARunningMissionMeetsTheGroupsAndAtMostOneAttackOnAnObject) 
     time_.tick = static_cast<std::uint32_t>(5000 + 104729 * day);
     EuropeAtHalf();
     GroupInEurope();
-    contests_.clear();
+    contests_.codes.clear();
     screens_.calls.clear();
     const int before = BrandPointsInAll();
     FF_END_OF_DAY(1);
-    EXPECT_THAT(contests_.size(), Le(1u));
-    for (std::uint16_t code : contests_) EXPECT_EQ(code / 100, 3) << "an attack on an object";
-    attackedDays += contests_.empty() ? 0 : 1;
+    EXPECT_THAT(contests_.codes.size(), Le(1u));
+    for (std::uint16_t code : contests_.codes) EXPECT_EQ(code / 100, 3) << "an attack on an object";
+    attackedDays += contests_.codes.empty() ? 0 : 1;
     EXPECT_EQ(before - BrandPointsInAll(), GameStatus.MessageRequest.Param1 + 21)
         << "the competition's points and the group's brand attack";
     EXPECT_EQ(screens_.ModalCount(FormId::F_pobeda), 0);
@@ -209,7 +172,7 @@ TEST_F(EndOfDayTest, AMissionDecidedByTheDaysCheckEndsWithoutAttacks) {
     EXPECT_EQ(FF_END_OF_DAY(1), 100);
     EXPECT_EQ(GameStatus.MissionResult, -1);
     EXPECT_EQ(before - BrandPointsInAll(), GameStatus.MessageRequest.Param1) << "no brand attack of the group";
-    EXPECT_THAT(Sequence(), ElementsAre("modal F_noviDan", "panel f_mapa", "close f_mapa", "modal F_pobeda"));
+    EXPECT_THAT(screens_.Sequence(), ElementsAre("modal F_noviDan", "panel f_mapa", "close f_mapa", "modal F_pobeda"));
     EXPECT_EQ(screens_.tags[FormId::F_pobeda], 0);
     EXPECT_EQ(MapClosingFlag, 1);
   }
@@ -220,22 +183,22 @@ TEST_F(EndOfDayTest, AMissionDecidedInTheNightEndsItThere) {
   ObjectsUnderThreat();
   Group(1, 5, kPanama, 1).StayOnContinent = 1;
   // The defence of an object loses the mission.
-  combatOutcome_ = [] { GameStatus.MissionResult = -1; };
+  contests_.outcome = [] { GameStatus.MissionResult = -1; };
   bool seen = false;
   for (int day = 0; day < 400 && !seen; ++day) {
     time_.tick = static_cast<std::uint32_t>(77 + 7919 * day);
     GameStatus.MissionResult = 0;
     MapClosingFlag = 0;
     Groups[1].Location = kPanama;
-    contests_.clear();
+    contests_.codes.clear();
     screens_.calls.clear();
     FF_END_OF_DAY(1);
     // Wanted: a day when the group came into the player's city after an object was attacked.
-    if (GRR.Moves[1].To != kMexico || contests_.empty() || contests_[0] / 100 != 3) continue;
+    if (GRR.Moves[1].To != kMexico || contests_.codes.empty() || contests_.codes[0] / 100 != 3) continue;
     seen = true;
-    EXPECT_EQ(contests_.size(), 1u) << "the group does not fight once the mission is lost";
+    EXPECT_EQ(contests_.codes.size(), 1u) << "the group does not fight once the mission is lost";
     EXPECT_EQ(GameStatus.MissionResult, -1);
-    EXPECT_THAT(Sequence(),
+    EXPECT_THAT(screens_.Sequence(),
                 ElementsAre("modal F_noviDan", "panel f_mapa", "modal F_COMBAT", "close f_mapa", "modal F_pobeda"));
   }
   EXPECT_TRUE(seen);
@@ -246,7 +209,7 @@ TEST_F(EndOfDayTest, ADecidedDayEndedInTheMarketClosesTheMarketForGood) {
   MapClosingFlag = 1;  // the market closed the map when it opened
   screens_.tags[FormId::F_BUY] = 0;
   EXPECT_EQ(FF_END_OF_DAY(2), 0);
-  EXPECT_THAT(Sequence(),
+  EXPECT_THAT(screens_.Sequence(),
               ElementsAre("modal F_noviDan", "panel f_mapa", "status F_BUY", "close F_BUY", "modal F_pobeda"));
   EXPECT_EQ(screens_.tags[FormId::F_BUY], 100);
 }
@@ -255,7 +218,7 @@ TEST_F(EndOfDayTest, TheMapIsClosedOnlyOnce) {
   LostByTime();
   MapClosingFlag = 1;
   FF_END_OF_DAY(1);
-  EXPECT_THAT(Sequence(), ElementsAre("modal F_noviDan", "panel f_mapa", "modal F_pobeda"));
+  EXPECT_THAT(screens_.Sequence(), ElementsAre("modal F_noviDan", "panel f_mapa", "modal F_pobeda"));
 }
 
 TEST_F(EndOfDayTest, AWinOnTheDayEndsTheMissionToo) {

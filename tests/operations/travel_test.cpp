@@ -49,12 +49,6 @@ class TravelTest : public testing::ContestWorld {
       inputDuringFlight_ = MapInputOn;
       return screens_.tags[FormId::F_LET];
     });
-    screens_.Answer(FormId::F_COMBAT, [this] {
-      contests_.push_back(BattleSetup.CombatCode);
-      if (combatOutcome_) combatOutcome_();
-      BattleSetup = DefaultRecords::kBattleSetup;
-      return 0;
-    });
     screens_.onProcessMessages = [this] { inputWhileDrained_ = MapInputOn; };
   }
   void TearDown() override {
@@ -68,38 +62,6 @@ class TravelTest : public testing::ContestWorld {
   static void Welcome(std::uint8_t country) { zm[country].BaseBrandPoints = 100; }
   // No brand in a rich country: the competition always attacks on arrival.
   static void Hostile(std::uint8_t country) { zm[country].BaseBrandPoints = 0; }
-  // The Draw day has come: the next check loses the mission.
-  static void LostByTime() {
-    GameStatus.Deadlines[1] = 1;
-    GameStatus.Deadlines[2] = 2;
-    GameStatus.Deadlines[3] = GameStatus.GameClock.Day;
-  }
-
-  std::vector<std::string> Sequence() const {
-    std::vector<std::string> sequence;
-    for (const auto& call : screens_.calls) sequence.push_back(call.what + " " + Name(call.form));
-    return sequence;
-  }
-  static std::string Name(FormId form) {
-    switch (form) {
-      case FormId::F_PUT:
-        return "F_PUT";
-      case FormId::F_LET:
-        return "F_LET";
-      case FormId::F_noviDan:
-        return "F_noviDan";
-      case FormId::F_COMBAT:
-        return "F_COMBAT";
-      case FormId::F_pobeda:
-        return "F_pobeda";
-      case FormId::f_mapa:
-        return "f_mapa";
-      case FormId::F_BUY:
-        return "F_BUY";
-      default:
-        return "other";
-    }
-  }
   // The rows the market holds, and the rows a country offers.
   static std::vector<int> Offers() {
     std::vector<int> rows;
@@ -116,8 +78,7 @@ class TravelTest : public testing::ContestWorld {
   bool MarketOpened() const { return screens_.Count("show", FormId::F_BUY) > 0; }
 
   testing::FakeScreens screens_;
-  std::vector<std::uint16_t> contests_;
-  std::function<void()> combatOutcome_;
+  testing::ScriptedContests contests_{screens_};
   int inputDuringFlight_ = -1;
   int inputWhileDrained_ = -1;
 };
@@ -140,10 +101,10 @@ TEST_F(TravelTest, TravelFliesTheRouteShownAndOpensTheNewCitysMarket) {
   EXPECT_EQ(Offers(), OffersOf(kJapan));
   EXPECT_NE(OffersOf(kJapan), OffersOf(kMexico));
   EXPECT_EQ(screens_.tags[FormId::F_LET], 14) << "mode 1 to the right, phase 4";
-  EXPECT_THAT(Sequence(), ElementsAre("modal F_PUT", "buttons f_mapa", "modal F_LET", "panel f_mapa", "repaint f_mapa",
-                                      "close f_mapa", "show F_BUY"));
+  EXPECT_THAT(screens_.Sequence(), ElementsAre("modal F_PUT", "buttons f_mapa", "modal F_LET", "panel f_mapa",
+                                               "repaint f_mapa", "close f_mapa", "show F_BUY"));
   EXPECT_EQ(MapClosingFlag, 1);
-  EXPECT_TRUE(contests_.empty());
+  EXPECT_TRUE(contests_.codes.empty());
 }
 
 TEST_F(TravelTest, ClicksDuringTheFlightAreDrainedWhileTheMapTakesNone) {
@@ -176,7 +137,7 @@ TEST_F(TravelTest, CancelOrNoWayToGoChangesNothing) {
     EXPECT_EQ(GameStatus.GameClock.Hour, before.Hour);
     EXPECT_EQ(GameStatus.GameClock.Day, before.Day);
     EXPECT_EQ(GameStatus.MayAct, 0);
-    EXPECT_THAT(Sequence(), ElementsAre("modal F_PUT"));
+    EXPECT_THAT(screens_.Sequence(), ElementsAre("modal F_PUT"));
   }
 }
 
@@ -193,7 +154,7 @@ TEST_F(TravelTest, AMissionDecidedOnArrivalEndsTheDayAndNothingMeetsThePlayer) {
   LostByTime();
   AskTravel(kJapan);
   EXPECT_EQ(GameStatus.MissionResult, -1);
-  EXPECT_TRUE(contests_.empty());
+  EXPECT_TRUE(contests_.codes.empty());
   EXPECT_EQ(screens_.ModalCount(FormId::F_noviDan), 1);
   EXPECT_EQ(screens_.ModalCount(FormId::F_pobeda), 1);
   EXPECT_FALSE(MarketOpened());
@@ -202,18 +163,19 @@ TEST_F(TravelTest, AMissionDecidedOnArrivalEndsTheDayAndNothingMeetsThePlayer) {
 TEST_F(TravelTest, TheCompetitionAttacksOnArrivalBeforeTheMarketOpens) {
   Hostile(kJapan);
   AskTravel(kJapan);
-  ASSERT_EQ(contests_.size(), 1u);
-  EXPECT_THAT(contests_.front(), ::testing::AnyOf(CombatCode::kBrandEntryAttack, CombatCode::kBusinessEntryAttack));
-  EXPECT_THAT(Sequence(), ElementsAre("modal F_PUT", "buttons f_mapa", "modal F_LET", "panel f_mapa", "repaint f_mapa",
-                                      "modal F_COMBAT", "close f_mapa", "show F_BUY"));
+  ASSERT_EQ(contests_.codes.size(), 1u);
+  EXPECT_THAT(contests_.codes.front(),
+              ::testing::AnyOf(CombatCode::kBrandEntryAttack, CombatCode::kBusinessEntryAttack));
+  EXPECT_THAT(screens_.Sequence(), ElementsAre("modal F_PUT", "buttons f_mapa", "modal F_LET", "panel f_mapa",
+                                               "repaint f_mapa", "modal F_COMBAT", "close f_mapa", "show F_BUY"));
 }
 
 TEST_F(TravelTest, AGroupInTheCityFightsThePlayerAfterTheCompetition) {
   Hostile(kJapan);
   Group(1, 4, kJapan, 1);
   AskTravel(kJapan);
-  ASSERT_EQ(contests_.size(), 2u);
-  EXPECT_TRUE(IsGroupMeetsPlayerCode(contests_[1])) << contests_[1];
+  ASSERT_EQ(contests_.codes.size(), 2u);
+  EXPECT_TRUE(IsGroupMeetsPlayerCode(contests_.codes[1])) << contests_.codes[1];
   EXPECT_TRUE(MarketOpened());
 }
 
@@ -223,13 +185,13 @@ TEST_F(TravelTest, AMissionWonOrLostInTheArrivalFightStopsTheGroupsFight) {
     GameStatus.CurrentCountry = kMexico;
     GameStatus.MissionResult = 0;
     MapClosingFlag = 0;
-    contests_.clear();
+    contests_.codes.clear();
     screens_.calls.clear();
     Hostile(kJapan);
     Group(1, 4, kJapan, 1);
-    combatOutcome_ = [result] { GameStatus.MissionResult = result; };
+    contests_.outcome = [result] { GameStatus.MissionResult = result; };
     AskTravel(kJapan);
-    EXPECT_EQ(contests_.size(), 1u) << "no group fight after the decision";
+    EXPECT_EQ(contests_.codes.size(), 1u) << "no group fight after the decision";
     EXPECT_EQ(screens_.ModalCount(FormId::F_pobeda), 1);
     EXPECT_EQ(screens_.Count("close", FormId::f_mapa), 1);
     EXPECT_EQ(MapClosingFlag, 1);
@@ -246,7 +208,7 @@ TEST_F(TravelTest, ExpelledOnArrivalThePlayerMayNotActAndTheMarketStaysShut) {
     SCOPED_TRACE(c.why);
     GameStatus.CurrentCountry = kMexico;
     GameStatus.MayAct = 0;
-    contests_.clear();
+    contests_.codes.clear();
     screens_.calls.clear();
     ClearGroups();
     if (c.entryAttack) {
@@ -256,9 +218,9 @@ TEST_F(TravelTest, ExpelledOnArrivalThePlayerMayNotActAndTheMarketStaysShut) {
       Welcome(kJapan);
       Group(1, 4, kJapan, 1);
     }
-    combatOutcome_ = [] { GameStatus.ExpelCode = kExpelled; };
+    contests_.outcome = [] { GameStatus.ExpelCode = kExpelled; };
     AskTravel(kJapan);
-    EXPECT_EQ(contests_.size(), 1u);
+    EXPECT_EQ(contests_.codes.size(), 1u);
     EXPECT_EQ(GameStatus.MayAct, 0);
     EXPECT_EQ(screens_.Count("buttons", FormId::f_mapa), 2) << "on departure and on expulsion";
     EXPECT_FALSE(MarketOpened());
@@ -273,7 +235,7 @@ TEST_F(TravelTest, AFlightPastMidnightEndsTheDayAfterTheArrivalFight) {
   TravelToCountry(kJapan);
   EXPECT_EQ(GameStatus.GameClock.Day, 13);
   EXPECT_EQ(GameStatus.GameClock.Hour, 1);
-  EXPECT_THAT(Sequence(),
+  EXPECT_THAT(screens_.Sequence(),
               ElementsAre("buttons f_mapa", "modal F_LET", "panel f_mapa", "repaint f_mapa", "modal F_COMBAT",
                           "modal F_noviDan", "panel f_mapa", "close f_mapa", "show F_BUY"));
 }

@@ -25,6 +25,81 @@
 
 namespace vantor::testing {
 
+// A form's object name, as a test writes it in the order of the screens.
+inline std::string FormName(FormId form) {
+  switch (form) {
+    case FormId::F_MENI:
+      return "F_MENI";
+    case FormId::F_SCEN:
+      return "F_SCEN";
+    case FormId::F_igrac:
+      return "F_igrac";
+    case FormId::f_mapa:
+      return "f_mapa";
+    case FormId::F_BUY:
+      return "F_BUY";
+    case FormId::F_UVOD:
+      return "F_UVOD";
+    case FormId::F2_SERVIS:
+      return "F2_SERVIS";
+    case FormId::F_pratnja:
+      return "F_pratnja";
+    case FormId::F_COMBAT:
+      return "F_COMBAT";
+    case FormId::F_BAZA:
+      return "F_BAZA";
+    case FormId::F_kupisebi:
+      return "F_kupisebi";
+    case FormId::F_NEWS:
+      return "F_NEWS";
+    case FormId::F_PUT:
+      return "F_PUT";
+    case FormId::F_DOLAR:
+      return "F_DOLAR";
+    case FormId::F_LET:
+      return "F_LET";
+    case FormId::F_SPY:
+      return "F_SPY";
+    case FormId::F_poruka:
+      return "F_poruka";
+    case FormId::F0_KARA:
+      return "F0_KARA";
+    case FormId::F_POR_ost:
+      return "F_POR_ost";
+    case FormId::F_PORraz:
+      return "F_PORraz";
+    case FormId::F_HQ:
+      return "F_HQ";
+    case FormId::F_Baza3:
+      return "F_Baza3";
+    case FormId::F_ALL:
+      return "F_ALL";
+    case FormId::F_noviDan:
+      return "F_noviDan";
+    case FormId::F_pobeda:
+      return "F_pobeda";
+    case FormId::F_SKOR:
+      return "F_SKOR";
+    case FormId::F_QHELP:
+      return "F_QHELP";
+    case FormId::FSUBMIT:
+      return "FSUBMIT";
+    case FormId::F_misija:
+      return "F_misija";
+    case FormId::F_tut:
+      return "F_tut";
+    case FormId::Form1:
+      return "Form1";
+    case FormId::F_PICK:
+      return "F_PICK";
+    case FormId::f_splash:
+      return "f_splash";
+    case FormId::f_kamp:
+      return "f_kamp";
+  }
+  return "?";
+}
+
 class FakeScreens final : public ScreenPort, public platform::DisplaySource, public platform::ProgramStarter {
  public:
   FakeScreens() {
@@ -124,6 +199,12 @@ class FakeScreens final : public ScreenPort, public platform::DisplaySource, pub
     return n;
   }
   int ModalCount(FormId form) const { return Count("modal", form); }
+  // The screens in the order they were used: "modal F_noviDan", "panel f_mapa", ...
+  std::vector<std::string> Sequence() const {
+    std::vector<std::string> sequence;
+    for (const Call& call : calls) sequence.push_back(call.what + " " + FormName(call.form));
+    return sequence;
+  }
   std::vector<std::int32_t> MessageTypes() const {
     std::vector<std::int32_t> types;
     for (const Message& message : messages) types.push_back(message.type);

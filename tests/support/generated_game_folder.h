@@ -36,4 +36,14 @@ inline void UseGeneratedGameFolder() {
   ASSERT_TRUE(SharedPictureProblems().empty()) << SharedPictureProblems().front();
 }
 
+// A game folder of a test's own in `folder`: the generated pictures, sounds
+// and help linked in, and an empty name folder (BIN/BAZ) for what the test writes.
+inline void LinkGeneratedGameFolder(const std::filesystem::path& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator(GeneratedGameFolder())) {
+    if (entry.path().filename() == "BIN") continue;
+    std::filesystem::create_directory_symlink(entry.path(), folder / entry.path().filename());
+  }
+  std::filesystem::create_directories(folder / "BIN" / "BAZ");
+}
+
 }  // namespace vantor::testing

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <utility>
 
 #include "platform/sys/colour.h"
 #include "platform/test_application.h"
@@ -42,7 +43,8 @@ class ScreenTest : public ::testing::Test {
   }
   static void TearDownTestSuite() { platform::GameWindow::Destroy(); }
   // A modal form nobody answers would wait for ever: after a while the
-  // test fails and every modal loop ends.
+  // test fails and every modal loop ends. The while is long: a whole
+  // contest under the sanitizers, on a busy machine, takes well over 10 s.
   void SetUp() override {
     watchdog_.setSingleShot(true);
     QObject::connect(&watchdog_, &QTimer::timeout, [] {
@@ -56,7 +58,7 @@ class ScreenTest : public ::testing::Test {
     if (platform::GameWindow* window = platform::GameWindow::Existing()) window->ClearTermination();
   }
 
-  static constexpr int kPatienceMs = 10000;
+  static constexpr int kPatienceMs = 60000;
 
  private:
   QTimer watchdog_;
@@ -140,6 +142,20 @@ inline void Type(const QString& text) {
 // modal form that the test is about to open.
 inline void Later(std::function<void()> action) { QTimer::singleShot(0, qApp, std::move(action)); }
 
+// Runs `action` once `ready` holds, from whichever event loop runs then: the
+// way to answer the screens a chain opens one inside the other.
+inline void When(std::function<bool()> ready, std::function<void()> action) {
+  auto* timer = new QTimer(qApp);
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, ready = std::move(ready), action = std::move(action)] {
+    if (!ready()) return;
+    timer->stop();
+    timer->deleteLater();
+    action();
+  });
+  timer->start();
+}
+
 // Lets the event loop run until `done` or the time is up; answers `done`.
 inline bool RunUntil(const std::function<bool()>& done, int timeoutMs = 3000) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -165,5 +181,13 @@ inline QImage ScreenContents() {
 }
 
 inline Colour PixelAt(const QImage& image, int x, int y) { return platform::FromQRgb(image.pixel(x, y)); }
+
+// Whether the colour stands anywhere in the rectangle of the image.
+inline bool HasColourIn(const QImage& image, const platform::Rect& area, Colour colour) {
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x)
+      if (PixelAt(image, x, y) == colour) return true;
+  return false;
+}
 
 }  // namespace vantor::testing

@@ -10,16 +10,25 @@
 #include "frontend/forms/main_menu_form.h"
 #include "frontend/forms/mission_choice_form.h"
 #include "frontend/forms/mission_end_form.h"
+#include "frontend/forms/quick_help_form.h"
 #include "frontend/forms/score_tables_form.h"
 #include "frontend/forms/screen_mode_form.h"
 #include "frontend/forms/submit_form.h"
+#include "frontend/forms/tutorial_form.h"
 #include "operations/forms/base_form.h"
 #include "operations/forms/daily_report_form.h"
+#include "operations/forms/developer/catalogue_browser_form.h"
+#include "operations/forms/developer/dollar_form.h"
+#include "operations/forms/developer/news_form.h"
+#include "operations/forms/developer/price_list_form.h"
+#include "operations/forms/developer/row_lists_form.h"
+#include "operations/forms/developer/world_stats_form.h"
 #include "operations/forms/escort_form.h"
 #include "operations/forms/flight_form.h"
 #include "operations/forms/hidden_buy_form.h"
 #include "operations/forms/market_form.h"
 #include "operations/forms/message_box_form.h"
+#include "operations/forms/objects_overview_form.h"
 #include "operations/forms/pick_form.h"
 #include "operations/forms/report_form.h"
 #include "operations/forms/route_form.h"
@@ -58,30 +67,30 @@ constexpr std::array<FormPlan, kFormCount> kFormPlans = {{
     {FormId::f_mapa,        0,   0, Make<Tf_mapa>},     // world map
     {FormId::F_BUY,         0,   0, Make<TF_BUY>},      // market
     {FormId::F_UVOD,        0,   0, nullptr},           // intro slides, never shown
-    {FormId::F2_SERVIS,     0,   0, nullptr},           // developer screen
+    {FormId::F2_SERVIS,     0,   0, Make<TF2_SERVIS>},  // developer row lists
     {FormId::F_pratnja,     0,   0, Make<TF_pratnja>},  // escort screen
     {FormId::F_COMBAT,      0,   0, Make<TF_COMBAT>},   // combat screen
     {FormId::F_BAZA,        0,   0, Make<TF_BAZA>},     // base screen
     {FormId::F_kupisebi,  292, 237, Make<TF_kupisebi>}, // hidden buy dialog
-    {FormId::F_NEWS,        0,   0, nullptr},           // news form
+    {FormId::F_NEWS,        0,   0, Make<TF_NEWS>},     // news form
     {FormId::F_PUT,       269, 288, Make<TF_PUT>},      // travel route
-    {FormId::F_DOLAR,     450, 155, nullptr},           // developer pop-up
+    {FormId::F_DOLAR,     450, 155, Make<TF_DOLAR>},    // developer pop-up
     {FormId::F_LET,       451, 285, Make<TF_LET>},      // flight animation
-    {FormId::F_SPY,         0,   0, nullptr},           // developer screen
+    {FormId::F_SPY,         0,   0, Make<TF_SPY>},      // developer price list
     {FormId::F_poruka,    356, 240, Make<TF_poruka>},   // combat announcement and in-game menu
     {FormId::F0_KARA,       0,   0, Make<TF0_KARA>},    // screen-mode check
     {FormId::F_POR_ost,   333, 225, Make<TF_POR_ost>},  // hidden report screen
     {FormId::F_PORraz,    364, 217, Make<TF_PORraz>},   // message box
-    {FormId::F_HQ,          0,   0, nullptr},           // developer screen
-    {FormId::F_Baza3,       0,   0, nullptr},           // company objects overview
-    {FormId::F_ALL,       800, 522, nullptr},           // developer catalogue browser
+    {FormId::F_HQ,          0,   0, Make<TF_HQ>},       // developer world statistics
+    {FormId::F_Baza3,       0,   0, Make<TF_Baza3>},    // company objects overview
+    {FormId::F_ALL,       800, 522, Make<TF_ALL>},      // developer catalogue browser
     {FormId::F_noviDan,   515, 380, Make<TF_noviDan>},  // daily report
     {FormId::F_pobeda,      0,   0, Make<TF_pobeda>},   // end of mission
     {FormId::F_SKOR,        0,   0, Make<TF_SKOR>},     // score tables
-    {FormId::F_QHELP,     705, 495, nullptr},           // quick help
+    {FormId::F_QHELP,     705, 495, Make<TF_QHELP>},    // quick help
     {FormId::FSUBMIT,       0,   0, Make<TFSUBMIT>},    // score submission
     {FormId::F_misija,      0,   0, Make<TF_misija>},   // mission briefing
-    {FormId::F_tut,       339, 236, nullptr},           // tutorial prompts
+    {FormId::F_tut,       339, 236, Make<TF_tut>},      // tutorial prompts
     {FormId::Form1,         0,   0, nullptr},           // empty form, never shown
     {FormId::F_PICK,      360, 238, Make<TF_PICK>},     // owned item dialog
     {FormId::f_splash,      0,   0, nullptr},           // splash, never shown
@@ -162,6 +171,9 @@ void FormSet::SetTimerEnabled(FormId form, bool enabled) {
       return;
     case FormId::F_BAZA:
       static_cast<TF_BAZA&>(Get(form)).Timer1.SetEnabled(enabled);
+      return;
+    case FormId::F_Baza3:
+      static_cast<TF_Baza3&>(Get(form)).Timer1.SetEnabled(enabled);
       return;
     default:
       return;  // a form without a timer

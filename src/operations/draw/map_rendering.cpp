@@ -14,6 +14,7 @@
 #include "core/rules/economy.h"
 #include "core/rules/text_helpers.h"
 #include "core/state/game_state.h"
+#include "operations/developer/inspection_content.h"
 #include "operations/map/map_markers.h"
 #include "operations/map/map_view.h"
 #include "operations/map/region_arrows.h"
@@ -30,6 +31,7 @@ using platform::Canvas;
 constexpr Colour kPersonMark = Rgb(0, 185, 185);
 constexpr kit::FontSpec kNameFont = kit::Scaled("ARIAL", 8, colours::kBlack, true);
 constexpr kit::FontSpec kArrowFont = kit::Scaled("ARIAL", 8, colours::kBlack, false);
+constexpr kit::FontSpec kGroupNumberFont = kit::Scaled("ARIAL", 7, colours::kRed, true);
 
 platform::Rect ToRect(const MapRect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
@@ -81,9 +83,22 @@ void CurrentCityCircle(Canvas& canvas, MapPoint at, int outer, int inner) {
   canvas.Ellipse(x - outer, y - outer, x + outer, y + outer);
 }
 
+// For the developers: where each competitor group stands.
+void GroupNumbers(Canvas& canvas) {
+  const kit::CanvasKeeper keep(canvas);
+  kit::SetFont(canvas, kGroupNumberFont);
+  for (const GroupNumberMark& mark : GroupNumberMarks()) {
+    const std::string number = std::to_string(mark.number);
+    kit::FillSolid(canvas, {mark.x, mark.y, mark.x + canvas.TextWidth(number), mark.y + canvas.TextHeight(number)},
+                   colours::kYellow);
+    kit::TextAt(canvas, mark.x, mark.y, number);
+  }
+}
+
 void WorldMarkers() {
   Canvas& canvas = MapBuffer.Canvas();
   if (GameStatus.CurrentCountry > 0) CurrentCityCircle(canvas, zm[GameStatus.CurrentCountry].WorldPoint, 20, 10);
+  if (Settings.ReleaseFlag == 0 && ShowGroupNumbers == 1) GroupNumbers(canvas);
   for (int c = 1; c <= LastCountry(); ++c) {
     const auto country = static_cast<std::uint8_t>(c);
     const MapPoint p = zm[c].WorldPoint;

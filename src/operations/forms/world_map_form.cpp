@@ -15,7 +15,9 @@
 #include "core/ports/screen_port.h"
 #include "core/rules/clock.h"
 #include "core/state/game_state.h"
+#include "frontend/draw/tutorial_arrow.h"
 #include "frontend/results/mission_score.h"
+#include "frontend/tutorial/tutorial_flow.h"
 #include "operations/day/end_of_day.h"
 #include "operations/day/mission_check.h"
 #include "operations/draw/map_rendering.h"
@@ -108,16 +110,11 @@ constexpr ContinentLabel kContinentLabels[] = {
 
 constexpr std::uint8_t kAmericaLabel = 1;  // its click opens the tutorial's next page
 constexpr int kPickContextMap = 10000;
+constexpr int kQuickHelpMapPage = 1;
 
 constexpr kit::FontSpec kCanvasFont = kit::Scaled("ARIAL", 7, colours::kNavy, true);
 constexpr kit::FontSpec kPromptFont = kit::Scaled("ARIAL", 12, colours::kRed, true);
 constexpr Colour kPromptBand = Rgb(128, 128, 128);
-
-// The tutorial steps the map prompts for.
-constexpr int kStepOpenTutorial = 20;
-constexpr int kStepOpenTutorialAgain = 60;
-constexpr int kStepObjects = 35;
-constexpr int kStepFashionShow = 50;
 
 std::array<platform::SpeedButton*, 9> CommandButtons(Tf_mapa& map) {
   return {&map.sbtBUY,    &map.sbtBAZEpregled, &map.sbtMission,     &map.sbtStats,     &map.sbtGame,
@@ -144,6 +141,11 @@ Tf_mapa::Tf_mapa() : askTravel(AskTravel) {
     (this->*kContinentLabels[i].label).OnClick = [this, i] { ContinentLabelClick(i); };
   }
   btMINIMIZE.OnClick = [this] { btMINIMIZEClick(); };
+  // Hidden and disabled in play; its page is the map's.
+  sbtHelp.OnClick = [] {
+    Screens().SetTag(FormId::F_QHELP, kQuickHelpMapPage);
+    Screens().ShowModal(FormId::F_QHELP);
+  };
   // The command panel.
   sbtBUY.OnClick = [this] { sbtBUYClick(); };
   sbtBAZEpregled.OnClick = [this] { sbtBAZEpregledClick(); };
@@ -154,6 +156,7 @@ Tf_mapa::Tf_mapa() : askTravel(AskTravel) {
   sbtMarketCamp.OnClick = [this] { sbtMarketCampClick(); };
   sbtEndDay.OnClick = [this] { sbtEndDayClick(); };
   sbtGame.OnClick = [this] { sbtGameClick(); };
+  PlaceDeveloperButtons();
 }
 
 void Tf_mapa::UpdateMapButtons() {
@@ -200,7 +203,7 @@ void Tf_mapa::FormActivate() {
   sbtStats.SetHint("View Mission statistics");
   sbtEndDay.SetHint("Increase time till next day");
   for (platform::SpeedButton* button : {&sbtMission, &sbtStats, &sbtEndDay}) button->SetShowHint(true);
-  // The developer buttons come with the developer screens; they never show in play.
+  if (Settings.ReleaseFlag != 0) HideDeveloperButtons();
   MapInputOn = 1;
   CreateMapBuffers();
   GameStatus.MapView = NormalMapView(GameStatus.MapView);
@@ -314,6 +317,7 @@ void Tf_mapa::FormMouseDown(platform::MouseButton, int x, int y) {
 }
 
 void Tf_mapa::FormMouseMove(int x, int y) {
+  DeveloperMouseMove(x, y);
   const std::uint8_t view = GameStatus.MapView;
   const bool cross = OverCountry(view, x, y) || (IsContinentView(view) && HitRegionArrow(view, x, y) > 0) ||
                      FF_HIT_TEST(x, y).Strip != 0;
@@ -328,32 +332,29 @@ void Tf_mapa::TutorialPrompt(int x, int y, const char* text, bool band) {
   kit::TextAt(canvas, x + 1, y + 1, text);
   canvas.font.colour = colours::kYellow;
   kit::TextAt(canvas, x, y, text);
-  // The tutorial's arrow to the button comes with the tutorial.
 }
 
 void Tf_mapa::Timer1Timer() {
-  if (!Visible()) return;
-  if (GameStatus.TutorialMode == 0) {
-    Timer1.SetEnabled(false);
-    return;
-  }
-  if (Screens().Visible(FormId::F_tut)) return;
-  switch (Screens().Tag(FormId::F_tut)) {
-    case kStepOpenTutorial:
-    case kStepOpenTutorialAgain:
+  switch (MapTutorialTick(Visible(), Active(), Screens().Visible(FormId::F_tut), Screens().Tag(FormId::F_tut))) {
+    case MapTutorialAction::SwitchOff:
+      Timer1.SetEnabled(false);
+      return;
+    case MapTutorialAction::ShowWindow:
       Screens().ShowModal(FormId::F_tut);
       Timer1.SetEnabled(false);
       return;
-    case kStepObjects: {
+    case MapTutorialAction::PromptObjects: {
       const std::string text =
           "Click to " + std::string(VocabularyWords::Company) + " " + std::string(VocabularyWords::Object) + "s";
       TutorialPrompt(350, 342, text.c_str(), true);
+      DrawTutorialArrow(605, 350, ArrowDirection::Right, 1, Canvas());
       return;
     }
-    case kStepFashionShow:
+    case MapTutorialAction::PromptFashionShow:
       TutorialPrompt(630, 232, "Click to Fashion Show", false);
+      DrawTutorialArrow(750, 303, ArrowDirection::Down, 1, Canvas());
       return;
-    default:
+    case MapTutorialAction::Nothing:
       return;
   }
 }

@@ -47,6 +47,26 @@ class Tf_mapa final : public platform::Form {
   platform::Button btMINIMIZE{*this};
   platform::Timer Timer1;
 
+  // The developers' buttons, hidden at every activation while ReleaseFlag is
+  // 1 (world_map_developer.cpp).
+  platform::Button btNEWS{*this};
+  platform::Button btDOLAR{*this};
+  platform::Button btKRIMI{*this};
+  platform::Button btLEGatt{*this};
+  platform::Button btHQ{*this};
+  platform::Button stanjaZM{*this};
+  platform::Button POVVRMEM{*this};
+  platform::Button btARMYatt{*this};
+  platform::Button btNAPbaza{*this};
+  platform::Button btPREMESTIljude{*this};
+  platform::Button btPREMESTIgrupe{*this};
+  platform::Button btSVI{*this};
+  platform::Button btPOL{*this};
+  platform::Button btKRI{*this};
+  platform::Button btAVnap{*this};
+  platform::Button btARMnap{*this};
+  platform::Button btLAW{*this};
+
   // The nine command buttons only while the player may act (MayAct), with
   // the banner to leave the city otherwise.
   void UpdateMapButtons();
@@ -91,6 +111,19 @@ class Tf_mapa final : public platform::Form {
   void TutorialPrompt(int x, int y, const char* text, bool band);
 
   bool glyphsRead_ = false;
+
+  // The developers' buttons and what the map writes for them.
+  void PlaceDeveloperButtons();
+  void HideDeveloperButtons();
+  void DeveloperMouseMove(int x, int y);
+  void btNEWSClick();
+  void btDOLARClick();
+  void btHQClick();
+  void stanjaZMClick();
+  void POVVRMEMClick();
+  void btPREMESTIljudeClick();
+  void btPREMESTIgrupeClick();
+  void btSVIClick();
 };
 
 }  // namespace vantor

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/sys/file_error.h"
@@ -51,19 +52,33 @@ std::vector<std::string> OtherSpellings(const fs::path& folder, std::string_view
   return found;
 }
 
-// Every spelling of `name` in `folder` that exists, in the order they are tried:
-// the exact one first, then the others in byte order.
-std::vector<fs::path> Spellings(const fs::path& folder, const std::string& name) {
-  std::vector<fs::path> spellings;
-  if (Exists(folder / name)) spellings.push_back(folder / name);
-  for (const std::string& entry : OtherSpellings(folder, name)) spellings.push_back(folder / entry);
-  return spellings;
-}
-
-// One folder on the way down: the spellings of its component still to try.
+// One folder on the way down and the component to find in it. Its
+// spellings are tried in order: the exact one first, then the others in
+// byte order. The folder is listed only when the exact one is not there or
+// did not lead to the end, so a path spelt as the folder holds it is found
+// without reading any folder.
 struct Step {
-  std::vector<fs::path> spellings;
+  Step(fs::path in, std::string component) : folder(std::move(in)), name(std::move(component)) {}
+
+  fs::path folder;
+  std::string name;
+  bool exactTried = false;
+  bool listed = false;
+  std::vector<std::string> others;
   std::size_t next = 0;
+
+  std::optional<fs::path> NextSpelling() {
+    if (!exactTried) {
+      exactTried = true;
+      if (Exists(folder / name)) return folder / name;
+    }
+    if (!listed) {
+      listed = true;
+      others = OtherSpellings(folder, name);
+    }
+    if (next < others.size()) return folder / others[next++];
+    return std::nullopt;
+  }
 };
 
 // With two folders that differ in case only, the one holding the rest of the
@@ -78,22 +93,20 @@ fs::path Resolve(const fs::path& base, const std::vector<std::string_view>& comp
   while (true) {
     const std::size_t depth = steps.size();
     if (depth == components.size()) return at;  // every component named an existing entry
-    const std::string name(components[depth]);
-    std::vector<fs::path> spellings = Spellings(at, name);
-    if (spellings.empty()) {
+    steps.emplace_back(at, std::string(components[depth]));
+    std::optional<fs::path> next = steps.back().NextSpelling();
+    if (!next) {
       if (!firstTried) {
         fs::path kept = at;
         for (std::size_t i = depth; i < components.size(); ++i) kept /= std::string(components[i]);
         firstTried = std::move(kept);
       }
       // Back up to the deepest folder with a spelling left to try.
-      while (!steps.empty() && steps.back().next == steps.back().spellings.size()) steps.pop_back();
+      steps.pop_back();
+      while (!steps.empty() && !(next = steps.back().NextSpelling())) steps.pop_back();
       if (steps.empty()) return *firstTried;
-      at = steps.back().spellings[steps.back().next++];
-      continue;
     }
-    at = spellings.front();
-    steps.push_back({std::move(spellings), 1});
+    at = std::move(*next);
   }
 }
 

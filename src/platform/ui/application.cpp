@@ -93,6 +93,8 @@ int RunApplication(int argc, char** argv, const StartUp& start, const Ending& en
   if (sessionEnd.Signal() != 0) {
     RunHandler(ending);
     result = 128 + sessionEnd.Signal();
+  } else if (window.ClosedFromDesktop()) {
+    RunHandler(ending);
   }
 
   screens.reset();

@@ -25,6 +25,7 @@ using Ending = std::function<void()>;
 // ends. When the session ends it (SIGTERM, SIGHUP, SIGINT), every event loop
 // ends first, then `ending` runs while the screens still exist, and the answer
 // is 128 plus the signal's number, as a shell reports a program ended by it.
+// The desktop's close button runs `ending` the same way, and the answer is 0.
 int RunApplication(int argc, char** argv, const StartUp& start = {}, const Ending& ending = {});
 
 // Lets the pending window messages run: queued clicks, paints and timer ticks.

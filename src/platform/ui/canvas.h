@@ -122,6 +122,7 @@ class Canvas {
   // Fills with the brush every pixel reachable from (x, y) through the four
   // neighbours without crossing `border`. Nothing happens on a border-coloured
   // or outside seed, or with a clear brush.
+  // Fills from a seed remember the shape they found (see flood_fill.cpp).
   void FloodFill(int x, int y, Colour border);
 
   // Copies source's `from` into `to` under the copy mode, scaled to fit
@@ -145,5 +146,9 @@ class Canvas {
   QImage* image_;
   Point penPos_;
 };
+
+// Lets go of the shapes the fills remember: the next fill from each seed
+// searches its area again.
+void ForgetFloodFillShapes();
 
 }  // namespace vantor::platform

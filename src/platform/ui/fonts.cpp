@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kSans = "Liberation Sans";
 constexpr const char* kSerif = "Liberation Serif";
 constexpr const char* kMono = "Liberation Mono";
-constexpr const char* kSmallSans = "DejaVu Sans";
+constexpr const char* kSmallSans = "DejaVu Sans Condensed";  // narrow, as the small labels need
 
 struct FaceEntry {
   const char* key;  // lower case, no spaces

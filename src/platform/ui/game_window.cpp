@@ -36,7 +36,7 @@ class WindowWidget final : public QWidget {
   // The desktop's close button ends the game, as Exit does.
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
-    if (GameWindow* window = GameWindow::Existing()) window->Terminate();
+    if (GameWindow* window = GameWindow::Existing()) window->CloseFromDesktop();
   }
 };
 
@@ -243,6 +243,11 @@ void GameWindow::Terminate() {
     if (form->loop_) form->loop_->exit(0);
   }
   if (mainLoopRunning_) QCoreApplication::exit(0);
+}
+
+void GameWindow::CloseFromDesktop() {
+  closedFromDesktop_ = true;
+  Terminate();
 }
 
 }  // namespace vantor::platform

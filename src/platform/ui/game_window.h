@@ -49,7 +49,10 @@ class GameWindow {
   Form* MainForm() const { return mainForm_; }
   void Terminate();
   bool Terminated() const { return terminated_; }
-  void ClearTermination() { terminated_ = false; }  // for tests
+  // The desktop's close button: the program ends, and runs its own ending.
+  void CloseFromDesktop();
+  bool ClosedFromDesktop() const { return closedFromDesktop_; }
+  void ClearTermination() { terminated_ = closedFromDesktop_ = false; }  // for tests
   void SetMainLoopRunning(bool running) { mainLoopRunning_ = running; }
 
  private:
@@ -65,6 +68,7 @@ class GameWindow {
   Form* active_ = nullptr;
   Form* mainForm_ = nullptr;
   bool terminated_ = false;
+  bool closedFromDesktop_ = false;
   bool mainLoopRunning_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QValidator>
 
 #include "platform/ui/control_widget.h"
@@ -215,8 +216,47 @@ void Memo::SetScrollBars(ScrollBars bars) {
 
 void Memo::Restyle() { ApplyColours(*Widget(), Colour(), Font().colour); }
 
+namespace {
+
+// Paints the rows of an owner-drawn list box through its OnDrawItem.
+class OwnerDrawnRows final : public QStyledItemDelegate {
+ public:
+  OwnerDrawnRows(ListBox& owner, QObject* parent) : QStyledItemDelegate(parent), owner_(owner) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    if (!owner_.OnDrawItem || option.rect.isEmpty()) {
+      QStyledItemDelegate::paint(painter, option, index);
+      return;
+    }
+    QImage row(option.rect.size(), QImage::Format_RGB32);
+    row.fill(ToQColor(owner_.Colour()));
+    Canvas canvas(row);
+    canvas.font = owner_.Font();
+    // Not through RunHandler: its repaint would paint this row again for ever.
+    // A row whose drawing fails stays in the list box's colour.
+    try {
+      owner_.OnDrawItem(canvas, index.row(), Rect{0, 0, row.width(), row.height()});
+    } catch (...) {
+      row.fill(ToQColor(owner_.Colour()));
+    }
+    painter->drawImage(option.rect.topLeft(), row);
+  }
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (owner_.OnDrawItem) size.setHeight(owner_.ItemHeight());
+    return size;
+  }
+
+ private:
+  ListBox& owner_;
+};
+
+}  // namespace
+
 ListBox::ListBox(Container& parent) : Control(parent) {
   auto* widget = new ListWidget(*this, ParentWidget());
+  widget->setItemDelegate(new OwnerDrawnRows(*this, widget));
+  widget->setUniformItemSizes(true);
   SunkenFrame(*widget);
   widget->viewport()->setMouseTracking(true);
   Attach(widget);
@@ -238,6 +278,14 @@ std::string ListBox::Item(int index) const {
 int ListBox::ItemIndex() const { return ListOf(*this).currentRow(); }
 
 void ListBox::SetItemIndex(int index) { ListOf(*this).setCurrentRow(index); }
+
+void ListBox::SetItemHeight(int height) {
+  itemHeight_ = height > 0 ? height : 1;
+  QListWidget& list = ListOf(*this);
+  list.setUniformItemSizes(false);  // the size hints are read again
+  list.setUniformItemSizes(true);
+  list.doItemsLayout();
+}
 
 void ListBox::Restyle() { ApplyColours(*Widget(), Colour(), Font().colour); }
 

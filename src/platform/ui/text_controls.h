@@ -4,10 +4,12 @@
 // are single-byte, as the game keeps them; only characters that fit are
 // accepted from the keyboard.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/canvas.h"
 #include "platform/ui/control.h"
 
 namespace vantor::platform {
@@ -78,8 +80,17 @@ class ListBox : public Control {
   int ItemIndex() const;
   void SetItemIndex(int index);
 
+  // Owner drawing: with OnDrawItem set, each row is as high as ItemHeight
+  // and painted by OnDrawItem alone, on a canvas the size of the row.
+  void SetItemHeight(int height);
+  int ItemHeight() const { return itemHeight_; }
+  std::function<void(Canvas& canvas, int index, Rect rect)> OnDrawItem;
+
  protected:
   void Restyle() override;
+
+ private:
+  int itemHeight_ = 13;
 };
 
 }  // namespace vantor::platform

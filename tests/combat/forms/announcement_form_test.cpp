@@ -28,6 +28,7 @@
 #include "support/generated_game_folder.h"
 #include "support/message_recorder.h"
 #include "support/screen_driver.h"
+#include "support/sound_recorder.h"
 
 namespace vantor {
 namespace {
@@ -39,11 +40,6 @@ using testing::Later;
 using testing::PixelAt;
 using testing::Settle;
 
-std::vector<std::string>& Sounds() {
-  static std::vector<std::string> sounds;
-  return sounds;
-}
-void RecordSound(std::string_view path) { Sounds().emplace_back(path); }
 void NoWait(std::int32_t) {}
 
 Colour SurfacePixel(const QImage& surface, int x, int y) { return platform::FromQRgb(surface.pixel(x, y)); }
@@ -60,12 +56,9 @@ class AnnouncementFormTest : public testing::ScreenTest {
     GameStatus.GameClock = {12, 9, 30, 0};
     GameStatus.TutorialMode = 0;
     FF_POPUNI_NOVI_MoPR(testing::kCharacterRow, kCharacterMode, kMexico);
-    Sounds().clear();
-    platform::SetSoundSink(RecordSound);
     screen_.Show();
   }
   void TearDown() override {
-    platform::SetSoundSink(nullptr);
     SetPlacementWait(nullptr);
     ScreenTest::TearDown();
   }
@@ -100,6 +93,7 @@ class AnnouncementFormTest : public testing::ScreenTest {
   testing::FakeScreens screens_;
   testing::DialogScript dialogs_;
   testing::MessageRecorder plainMessages_;
+  testing::SoundRecorder sounds_;
   platform::Form screen_;
   TF_poruka poruka_;
 };
@@ -140,7 +134,7 @@ TEST_F(AnnouncementFormTest, AnAcceptedShowIsFoughtOverThePictureOfItsKind) {
   });
   EXPECT_EQ(tag, AnnouncementTag::kAnnounce);
   EXPECT_EQ(BattleSetup.CombatResult, CombatResultCode::kRunning);
-  EXPECT_EQ(Sounds().size(), 1u);
+  EXPECT_EQ(sounds_.Paths().size(), 1u);
   EXPECT_EQ(shown,
             (std::vector<std::string>{BattleSetup.TitleLine.str(), BattleSetup.OpponentLine.str(), "",
                                       "You`ll launch a Fashion Show in Mexico City",

@@ -30,6 +30,7 @@
 #include "operations/groups/group_actions.h"
 #include "platform/sys/time_source.h"
 #include "support/fake_screens.h"
+#include "support/forms_port.h"
 #include "support/generated_game_folder.h"
 #include "support/message_recorder.h"
 #include "support/screen_driver.h"
@@ -47,51 +48,6 @@ constexpr Colour kGreen = Rgb(0, 128, 0);
 constexpr Colour kRed = Rgb(255, 0, 0);
 constexpr Colour kStripGrey = Rgb(128, 128, 128);
 
-// The real forms, with the announcement answered from a script (it is not
-// built here) and the message box recorded; every other call goes to the forms.
-class ScriptedScreens final : public ScreenPort {
- public:
-  explicit ScriptedScreens(FormSet& forms) : forms_(forms) { InstallScreenPort(this); }
-  ~ScriptedScreens() override { InstallScreenPort(&forms_); }
-
-  void Show(FormId form) override { forms_.Show(form); }
-  void Close(FormId form) override { forms_.Close(form); }
-  int ShowModal(FormId form) override {
-    if (form == FormId::F_poruka) {
-      ++announcements;
-      forms_.SetTag(form, announce ? announce() : 1);
-      return forms_.Tag(form);
-    }
-    if (form == FormId::F_PORraz) {
-      messages.push_back(GameStatus.MessageRequest.MessageType);
-      if (onMessage) onMessage();
-      return 0;
-    }
-    return forms_.ShowModal(form);
-  }
-  bool Visible(FormId form) override { return forms_.Visible(form); }
-  int Tag(FormId form) override { return forms_.Tag(form); }
-  void SetTag(FormId form, int tag) override { forms_.SetTag(form, tag); }
-  void ProcessMessages() override { forms_.ProcessMessages(); }
-  void Repaint(FormId form) override { forms_.Repaint(form); }
-  void SetTimerEnabled(FormId form, bool enabled) override { forms_.SetTimerEnabled(form, enabled); }
-  void UpdateMapButtons() override { forms_.UpdateMapButtons(); }
-  void DrawMapStatusPanel() override { forms_.DrawMapStatusPanel(); }
-  void RedrawPlayPanels(FormId screen, bool strip, bool status, bool side) override {
-    forms_.RedrawPlayPanels(screen, strip, status, side);
-  }
-  void DrawDayHour(FormId screen) override { forms_.DrawDayHour(screen); }
-  CombatView& Combat() override { return forms_.Combat(); }
-
-  std::function<int()> announce;  // the announcement's Tag; 1 (fought) when unset
-  std::function<void()> onMessage;
-  int announcements = 0;
-  std::vector<std::int32_t> messages;
-
- private:
-  FormSet& forms_;
-};
-
 // A decline as the announcement does it: the result, the outcome once, Tag 100.
 int Decline() {
   BattleSetup.CombatResult = CombatResultCode::kDeclined;
@@ -108,6 +64,10 @@ class CombatFormTest : public testing::ScreenTest {
     time_.step = 1;
     // The tests read the screen's canvas: its waits need not push every frame to the window.
     platform::SetBusyWaitPresenter(nullptr);
+    // The announcement is not built here: it answers fought (1) unless a test
+    // scripts it; the message boxes are written down, not shown.
+    port_.Answer(FormId::F_poruka, [] { return 1; });
+    port_.Answer(FormId::F_PORraz, [] { return 0; });
   }
   void TearDown() override {
     EXPECT_TRUE(testing::RunUntil(
@@ -122,14 +82,7 @@ class CombatFormTest : public testing::ScreenTest {
   static std::uint8_t Employee(std::uint8_t kind, std::uint16_t strength) {
     static int next = 0;
     const auto id = static_cast<std::uint16_t>(kFirstRow + (next++ % 90));
-    CatalogueEntry& row = RO[id];
-    row = DefaultRecords::kCatalogueEntry;
-    row.id = id;
-    row.CatalogueKind = kind;
-    row.SubKind = 2;
-    row.Name = "Test employee";
-    row.Strength.Fill(strength);
-    row.Mobility = Mobility::kGenericStaff;
+    testing::TestEmployeeRow(id, kind, strength);
     const std::uint8_t slot = FF_POPUNI_NOVI_MoPR(id, 0, 0);
     EXPECT_NE(slot, 0);
     return slot;
@@ -137,7 +90,7 @@ class CombatFormTest : public testing::ScreenTest {
 
   // Shows the combat screen; `drive` runs once the announcement is over.
   int Fight(std::function<void()> drive) {
-    WhenReady([this] { return port_.announcements > 0 || !Combat().Visible(); },
+    WhenReady([this] { return port_.Count("modal", FormId::F_poruka) > 0 || !Combat().Visible(); },
               [this, drive] {
                 testing::Settle();
                 if (Combat().Visible() && !Combat().ContestOver()) drive();
@@ -188,7 +141,7 @@ class CombatFormTest : public testing::ScreenTest {
   testing::FakeTime& time_ = world_.Time();
   testing::FakeScreens fakes_;
   FormSet forms_;
-  ScriptedScreens port_{forms_};
+  testing::FormsPort port_{forms_};
   testing::MessageRecorder plain_;
   std::vector<std::shared_ptr<bool>> pending_;
 };
@@ -235,7 +188,7 @@ TEST_F(CombatFormTest, AFashionShowIsDeployedByDraggingAndFoughtToOneOutcome) {
   });
 
   EXPECT_FALSE(Combat().Visible());
-  EXPECT_EQ(port_.announcements, 1);
+  EXPECT_EQ(port_.Count("modal", FormId::F_poruka), 1);
   EXPECT_EQ(BattleSetup.CombatCode, 0);  // back at the default record
   const auto& m = port_.messages;
   const int raised = static_cast<int>(std::count(m.begin(), m.end(), MessageTypeCode::kBrandRaised));
@@ -262,14 +215,14 @@ TEST_F(CombatFormTest, TheOpeningRunsOncePerShowing) {
     EXPECT_EQ(Battlefield[1][0][1].Owner, FieldOwner::kPlayer);
     EXPECT_EQ(GameStatus.CombatPhase, CombatPhaseCode::kDeploying);
     testing::RunUntil([] { return false; }, 300);  // the start timer has its chances
-    EXPECT_EQ(port_.announcements, 1);
+    EXPECT_EQ(port_.Count("modal", FormId::F_poruka), 1);
     Combat().Close();
   });
 }
 
 TEST_F(CombatFormTest, ADeclinedShowClosesTheScreenWithTag100) {
   ASSERT_NE(SetUpCombat(CombatCode::kFashionShow, kMexico, 0, 0, 0), 0);
-  port_.announce = Decline;
+  port_.Answer(FormId::F_poruka, Decline);
   Fight([] {});  // the screen closes by itself
   EXPECT_FALSE(Combat().Visible());
   EXPECT_EQ(port_.Tag(FormId::F_poruka), 100);
@@ -279,7 +232,7 @@ TEST_F(CombatFormTest, ADeclinedShowClosesTheScreenWithTag100) {
 
 TEST_F(CombatFormTest, ADeclinedEntryAttackExpelsThePlayer) {
   ASSERT_NE(SetUpCombat(CombatCode::kBrandEntryAttack, kMexico, 0, 0, 0), 0);
-  port_.announce = Decline;
+  port_.Answer(FormId::F_poruka, Decline);
   Fight([] {});
   EXPECT_FALSE(Combat().Visible());
   EXPECT_EQ(GameStatus.ExpelCode, 101);
@@ -293,8 +246,8 @@ TEST_F(CombatFormTest, InputDuringATurnLeavesTheBattlefieldAlone) {
   ASSERT_NE(SetUpCombat(CombatCode::kFashionShow, kMexico, 0, 0, 0), 0);
   int turnsSeen = -1;
   bool checked = false;
-  port_.onMessage = [&] {
-    if (checked) return;
+  port_.beforeModal = [&](FormId form) {
+    if (form != FormId::F_PORraz || checked) return;
     checked = true;
     const BattlefieldTable before = Battlefield;
     const std::uint8_t turn = BattleSetup.Turn;
@@ -438,7 +391,7 @@ TEST_F(CombatFormTest, AGroupMovingIntoThePlayersCityIsFoughtOnTheScreen) {
   GRR.Count = 1;
   GRR.Moves[1] = {1, 12, kMexico, 0, 0};
   std::string opponent;
-  port_.announce = [&] {
+  port_.Answer(FormId::F_poruka, [&] {
     opponent = BattleSetup.OpponentLine.str();
     WhenReady([this] { return !Combat().Visible() || Combat().sbtAttack.Visible(); },
               [this] {
@@ -447,7 +400,7 @@ TEST_F(CombatFormTest, AGroupMovingIntoThePlayersCityIsFoughtOnTheScreen) {
                 testing::Click(Combat().sbtAttack);  // before the screen has gone: no eleventh turn
               });
     return 1;
-  };
+  });
   FF_GROUP_FIGHTS_PLAYER();
   EXPECT_FALSE(Combat().Visible());
   EXPECT_THAT(opponent, ::testing::StartsWith("Defender: "));
@@ -468,7 +421,7 @@ TEST_F(CombatFormTest, AGroupAtThePlayersFactoryIsFoughtOnTheScreen) {
   GRR.Moves[1] = {1, 12, testing::kJapan, 0, 0};
   std::string title;
   std::uint8_t hq = 0;
-  port_.announce = [&] {
+  port_.Answer(FormId::F_poruka, [&] {
     title = BattleSetup.TitleLine.str();
     hq = BattleSetup.CombatSide[1].PictureId == MoPR[factory].CatalogueId ? 1 : 0;
     WhenReady([this] { return !Combat().Visible() || Combat().sbtAttack.Visible(); },
@@ -476,9 +429,9 @@ TEST_F(CombatFormTest, AGroupAtThePlayersFactoryIsFoughtOnTheScreen) {
                 if (Combat().Visible()) FightToTheEnd();
               });
     return 1;
-  };
+  });
   FF_GROUP_FIGHTS_BASES();
-  EXPECT_EQ(port_.announcements, 1);
+  EXPECT_EQ(port_.Count("modal", FormId::F_poruka), 1);
   EXPECT_FALSE(Combat().Visible());
   EXPECT_THAT(title, ::testing::StartsWith("Business Combat: Enemy group arrived in "));
   EXPECT_EQ(hq, 1);
@@ -486,6 +439,66 @@ TEST_F(CombatFormTest, AGroupAtThePlayersFactoryIsFoughtOnTheScreen) {
   const bool lost = std::count(m.begin(), m.end(), MessageTypeCode::kObjectLost) == 1;
   EXPECT_TRUE(lost || std::count(m.begin(), m.end(), MessageTypeCode::kLastTurnOver) == 1);
   EXPECT_EQ(MoPR[factory].CatalogueId == 0, lost);
+}
+
+// In the tutorial the screen opens the window on its combat steps, and again
+// after the deployment; the last step is handed to the map.
+TEST_F(CombatFormTest, InTheTutorialTheScreenExplainsItselfAndLeavesTheLastStepToTheMap) {
+  Employee(2, 60);
+  GameStatus.TutorialMode = 1;
+  ASSERT_NE(SetUpCombat(CombatCode::kFashionShow, kMexico, 0, 0, 0), 0);
+  platform::Form& tut = forms_.Get(FormId::F_tut);
+  std::vector<std::pair<int, platform::Point>> steps;
+  const auto clickThrough = [&](int clicks) {
+    for (int i = 0; i < clicks; ++i) {
+      testing::Settle();
+      steps.push_back({tut.Tag, {tut.Left(), tut.Top()}});
+      testing::Click(tut, 20, 120);
+    }
+  };
+  bool opened = false;
+  WhenReady([&] { return tut.Visible(); },
+            [&] {
+              EXPECT_EQ(port_.announcements, 1);  // after the announcement
+              clickThrough(3);
+              opened = true;
+            });
+  WhenReady([&] { return opened && !tut.Visible(); },
+            [&] {
+              testing::Settle();
+              EXPECT_EQ(tut.Tag, 53);
+              Drag(60, 500, 300, 60);
+              WhenReady([&] { return tut.Visible(); }, [&] { clickThrough(2); });
+              testing::Click(Combat().sbtKrajDeploy);
+              EXPECT_FALSE(tut.Visible());
+              EXPECT_EQ(tut.Tag, 60);
+              EXPECT_TRUE(forms_.Get(FormId::F_COMBAT).Visible());  // the window waits for the map
+              FightToTheEnd();
+            });
+  Screens().ShowModal(FormId::F_COMBAT);
+  EXPECT_EQ(steps, (std::vector<std::pair<int, platform::Point>>{
+                       {50, {230, 182}}, {51, {456, 10}}, {53, {56, 210}}, {55, {56, 210}}, {56, {456, 10}}}));
+  EXPECT_EQ(GameStatus.MissionResult, 0);  // the tutorial's contest never loses the mission
+  EXPECT_EQ(GameStatus.TutorialMode, 1);
+}
+
+TEST_F(CombatFormTest, TheQuestionMarkOpensTheCombatsQuickHelp) {
+  Employee(2, 60);
+  ASSERT_NE(SetUpCombat(CombatCode::kFashionShow, kMexico, 0, 0, 0), 0);
+  platform::Form& help = forms_.Get(FormId::F_QHELP);
+  bool shown = false;
+  Fight([&] {
+    WhenReady([&] { return help.Visible(); },
+              [&] {
+                shown = true;
+                EXPECT_EQ(help.Tag, 2);
+                testing::Click(help, 300, 300);
+              });
+    testing::Click(Combat().sbtHelp);
+    EXPECT_FALSE(help.Visible());
+    Combat().Close();
+  });
+  EXPECT_TRUE(shown);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "platform/sys/time_source.h"
 #include "support/fake_screens.h"
 #include "support/fake_time.h"
+#include "support/forms_port.h"
 #include "support/generated_game_folder.h"
 #include "support/message_recorder.h"
 #include "support/screen_driver.h"
@@ -53,39 +54,6 @@ constexpr std::uint8_t kUnitStrength = 60;
 constexpr int kNoMessage = 0;
 
 void NoPlacementWait(std::int32_t) {}
-
-// The real forms, with the message boxes the rules raise written down as they
-// come; every call goes to the forms.
-class RecordingPort final : public ScreenPort {
- public:
-  explicit RecordingPort(FormSet& forms) : forms_(forms) { InstallScreenPort(this); }
-  ~RecordingPort() override { InstallScreenPort(&forms_); }
-
-  void Show(FormId form) override { forms_.Show(form); }
-  void Close(FormId form) override { forms_.Close(form); }
-  int ShowModal(FormId form) override {
-    if (form == FormId::F_PORraz) messages.push_back(GameStatus.MessageRequest.MessageType);
-    return forms_.ShowModal(form);
-  }
-  bool Visible(FormId form) override { return forms_.Visible(form); }
-  int Tag(FormId form) override { return forms_.Tag(form); }
-  void SetTag(FormId form, int tag) override { forms_.SetTag(form, tag); }
-  void ProcessMessages() override { forms_.ProcessMessages(); }
-  void Repaint(FormId form) override { forms_.Repaint(form); }
-  void SetTimerEnabled(FormId form, bool enabled) override { forms_.SetTimerEnabled(form, enabled); }
-  void UpdateMapButtons() override { forms_.UpdateMapButtons(); }
-  void DrawMapStatusPanel() override { forms_.DrawMapStatusPanel(); }
-  void RedrawPlayPanels(FormId screen, bool strip, bool status, bool side) override {
-    forms_.RedrawPlayPanels(screen, strip, status, side);
-  }
-  void DrawDayHour(FormId screen) override { forms_.DrawDayHour(screen); }
-  CombatView& Combat() override { return forms_.Combat(); }
-
-  std::vector<std::int32_t> messages;
-
- private:
-  FormSet& forms_;
-};
 
 // What the player does with the announcement.
 enum class Answer { kAccept, kDecline };
@@ -262,14 +230,7 @@ class WholeContestFormTest : public testing::ScreenTest {
   static std::uint8_t Employee(std::uint8_t kind) {
     static int next = 0;
     const auto id = static_cast<std::uint16_t>(kFirstRow + (next++ % 90));
-    CatalogueEntry& row = RO[id];
-    row = DefaultRecords::kCatalogueEntry;
-    row.id = id;
-    row.CatalogueKind = kind;
-    row.SubKind = 2;
-    row.Name = "Test employee";
-    row.Strength.Fill(kUnitStrength);
-    row.Mobility = Mobility::kGenericStaff;
+    testing::TestEmployeeRow(id, kind, kUnitStrength);
     const std::uint8_t slot = FF_POPUNI_NOVI_MoPR(id, 0, 0);
     EXPECT_NE(slot, 0);
     return slot;
@@ -331,7 +292,7 @@ class WholeContestFormTest : public testing::ScreenTest {
   testing::FakeTime time_;
   testing::FakeScreens fakes_;  // the display and the program start
   FormSet forms_;
-  RecordingPort port_{forms_};
+  testing::FormsPort port_{forms_};
   testing::MessageRecorder plain_;
   std::unique_ptr<Player> player_;
   std::uint8_t country_ = 0;

@@ -7,26 +7,16 @@
 
 #include "core/started_world.h"
 #include "platform/sys/sound.h"
+#include "support/sound_recorder.h"
 
 namespace vantor {
 namespace {
 
 using testing::StartedWorld;
 
-std::vector<std::string> played;
-void RecordSound(std::string_view path) { played.emplace_back(path); }
-
 class VoicesTest : public StartedWorld {
  protected:
-  void SetUp() override {
-    StartedWorld::SetUp();
-    played.clear();
-    platform::SetSoundSink(RecordSound);
-  }
-  void TearDown() override {
-    platform::SetSoundSink(nullptr);
-    StartedWorld::TearDown();
-  }
+  testing::SoundRecorder sounds_;
 };
 
 TEST_F(VoicesTest, VoiceOfEveryKindOfPerson) {
@@ -85,10 +75,10 @@ TEST_F(VoicesTest, PlaysFromTheSoundFolderOfTheGameFolder) {
   FF_PLAY_SOUND(181);
   // No voice: the folder alone, which sounds nothing.
   FF_PLAY_SOUND(30000);
-  ASSERT_EQ(played.size(), 3u);
-  EXPECT_EQ(played[0], "/games/vantor/EFF/1CLICK.wav");
-  EXPECT_EQ(played[1], "/games/vantor/EFF/BRANDlala-08.wav");
-  EXPECT_EQ(played[2], "/games/vantor/EFF");
+  ASSERT_EQ(sounds_.Paths().size(), 3u);
+  EXPECT_EQ(sounds_.Paths()[0], "/games/vantor/EFF/1CLICK.wav");
+  EXPECT_EQ(sounds_.Paths()[1], "/games/vantor/EFF/BRANDlala-08.wav");
+  EXPECT_EQ(sounds_.Paths()[2], "/games/vantor/EFF");
 }
 
 }  // namespace

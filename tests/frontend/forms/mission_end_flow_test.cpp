@@ -44,30 +44,12 @@ namespace {
 
 using testing::Click;
 using ::testing::ElementsAre;
+using testing::When;
 
 void NoPlacementWait(std::int32_t) {}
 
-// Runs `action` once `ready` holds, from whichever event loop runs then: the
-// way to answer the screens a chain opens one inside the other.
-void When(std::function<bool()> ready, std::function<void()> action) {
-  auto* timer = new QTimer(qApp);
-  timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, [timer, ready = std::move(ready), action = std::move(action)] {
-    if (!ready()) return;
-    timer->stop();
-    timer->deleteLater();
-    action();
-  });
-  timer->start();
-}
-
 bool AnyPixelIn(const QImage& image, int left, int top, int right, int bottom, Colour colour) {
-  for (int y = top; y < bottom; ++y) {
-    for (int x = left; x < right; ++x) {
-      if (testing::PixelAt(image, x, y) == colour) return true;
-    }
-  }
-  return false;
+  return testing::HasColourIn(image, {left, top, right, bottom}, colour);
 }
 
 class MissionEndFlow : public testing::ScreenTest {

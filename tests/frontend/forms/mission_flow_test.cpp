@@ -32,6 +32,7 @@
 #include "platform/temp_folder.h"
 #include "support/fake_screens.h"
 #include "support/fake_time.h"
+#include "support/forms_port.h"
 #include "support/generated_game_folder.h"
 #include "support/message_recorder.h"
 #include "support/screen_driver.h"
@@ -40,61 +41,11 @@ namespace vantor {
 namespace {
 
 using testing::Click;
+using testing::HasColourIn;
 using testing::Later;
 using testing::Settle;
 
 void NoPlacementWait(std::int32_t) {}
-
-// The real forms, with every call the rules and forms make of the port
-// written down first; a hook may run before a modal form shows.
-class RecordingPort final : public ScreenPort {
- public:
-  explicit RecordingPort(FormSet& forms) : forms_(forms) { InstallScreenPort(this); }
-  ~RecordingPort() override {
-    if (&Screens() == this) InstallScreenPort(nullptr);
-  }
-
-  void Show(FormId form) override {
-    calls.push_back({"show", form});
-    forms_.Show(form);
-  }
-  void Close(FormId form) override { forms_.Close(form); }
-  int ShowModal(FormId form) override {
-    calls.push_back({"modal", form});
-    tagsAtModal.push_back({form, forms_.Tag(form)});
-    if (const auto hook = beforeModal) hook(form);  // a copy: the hook may clear itself
-    return forms_.ShowModal(form);
-  }
-  bool Visible(FormId form) override { return forms_.Visible(form); }
-  int Tag(FormId form) override { return forms_.Tag(form); }
-  void SetTag(FormId form, int tag) override { forms_.SetTag(form, tag); }
-  void ProcessMessages() override { forms_.ProcessMessages(); }
-  void Repaint(FormId form) override { forms_.Repaint(form); }
-  void SetTimerEnabled(FormId form, bool enabled) override {
-    calls.push_back({enabled ? "timer on" : "timer off", form});
-    forms_.SetTimerEnabled(form, enabled);
-  }
-  void UpdateMapButtons() override { forms_.UpdateMapButtons(); }
-  void DrawMapStatusPanel() override { forms_.DrawMapStatusPanel(); }
-  void RedrawPlayPanels(FormId screen, bool strip, bool status, bool side) override {
-    forms_.RedrawPlayPanels(screen, strip, status, side);
-  }
-  void DrawDayHour(FormId screen) override { forms_.DrawDayHour(screen); }
-  CombatView& Combat() override { return forms_.Combat(); }
-
-  int Count(const std::string& what, FormId form) const {
-    int n = 0;
-    for (const auto& [w, f] : calls) n += w == what && f == form ? 1 : 0;
-    return n;
-  }
-
-  std::vector<std::pair<std::string, FormId>> calls;
-  std::vector<std::pair<FormId, int>> tagsAtModal;
-  std::function<void(FormId)> beforeModal;
-
- private:
-  FormSet& forms_;
-};
 
 class MissionFlowTest : public testing::ScreenTest {
  protected:
@@ -102,11 +53,7 @@ class MissionFlowTest : public testing::ScreenTest {
     ScreenTest::SetUp();
     testing::UseGeneratedGameFolder();
     // The generated pictures, and a name folder of this test's own.
-    for (const auto& entry : std::filesystem::directory_iterator(testing::GeneratedGameFolder())) {
-      if (entry.path().filename() == "BIN") continue;
-      std::filesystem::create_directory_symlink(entry.path(), folder.path() / entry.path().filename());
-    }
-    std::filesystem::create_directories(folder.path() / "BIN" / "BAZ");
+    testing::LinkGeneratedGameFolder(folder.path());
     SetPlacementWait(NoPlacementWait);
     RunStartUpSequence();  // reads the working folder as the game's
     GameFolder = folder.str();
@@ -124,7 +71,7 @@ class MissionFlowTest : public testing::ScreenTest {
   void Start() {
     screens = StartScreens();
     forms = static_cast<FormSet*>(screens.get());
-    port = std::make_unique<RecordingPort>(*forms);
+    port = std::make_unique<testing::FormsPort>(*forms);
     Settle();
   }
   TF_MENI& Menu() { return static_cast<TF_MENI&>(forms->Get(FormId::F_MENI)); }
@@ -176,15 +123,8 @@ class MissionFlowTest : public testing::ScreenTest {
   testing::FakeScreens fakes;  // the display and the program start
   std::shared_ptr<void> screens;
   FormSet* forms = nullptr;
-  std::unique_ptr<RecordingPort> port;
+  std::unique_ptr<testing::FormsPort> port;
 };
-
-bool HasColourIn(const QImage& image, const platform::Rect& area, Colour colour) {
-  for (int y = area.top; y < area.bottom; ++y)
-    for (int x = area.left; x < area.right; ++x)
-      if (testing::PixelAt(image, x, y) == colour) return true;
-  return false;
-}
 
 TEST_F(MissionFlowTest, NewGameLeadsThroughAMissionACharacterAndTheBriefingToTheMap) {
   Start();
@@ -352,8 +292,18 @@ TEST_F(MissionFlowTest, TheTutorialSwitchesOnTheObjectsOverviewsTimerAndTheBrief
     EXPECT_EQ(port->Count("timer on", form), 1) << static_cast<int>(form);
   EXPECT_EQ(port->Count("timer on", FormId::F_BAZA), 0);
   ClickCharacter(1);
-  ConfirmThroughTheBriefing(
-      [this] { ASSERT_TRUE(testing::RunUntil([this] { return port->Count("modal", FormId::F_tut) == 1; })); });
+  // The window is clicked through its briefing steps; the last click closes it.
+  port->beforeModal = [this](FormId form) {
+    if (form != FormId::F_tut) return;
+    Later([this] {
+      for (int step = 0; step < 5; ++step) Click(forms->Get(FormId::F_tut), 20, 200);
+    });
+  };
+  ConfirmThroughTheBriefing([this] {
+    ASSERT_TRUE(testing::RunUntil([this] { return port->Count("modal", FormId::F_tut) == 1; }));
+    // The map's own prompt, once it shows, is not this test's.
+    forms->SetTimerEnabled(FormId::f_mapa, false);
+  });
   EXPECT_EQ(port->tagsAtModal.back(), (std::pair<FormId, int>{FormId::F_tut, kBriefingTutorialStep}));
   EXPECT_FALSE(Briefing().Timer1.Enabled());
   EXPECT_EQ(port->Count("modal", FormId::F_tut), 1);

@@ -48,6 +48,7 @@ namespace {
 
 using testing::Click;
 using testing::Settle;
+using testing::When;
 
 constexpr int kRioOscarRow = 5;  // "Rio Fashion Oscar": win the Fashion Oscar in Rio de Janeiro
 constexpr std::uint8_t kRio = 16;
@@ -69,30 +70,13 @@ void HireFashionDesigner(std::uint16_t id) {
   ASSERT_NE(FF_POPUNI_NOVI_MoPR(id, 0, 0), 0);
 }
 
-// Runs `action` once `ready` holds, from whichever event loop runs then.
-void When(std::function<bool()> ready, std::function<void()> action) {
-  auto* timer = new QTimer(qApp);
-  timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, [timer, ready = std::move(ready), action = std::move(action)] {
-    if (!ready()) return;
-    timer->stop();
-    timer->deleteLater();
-    action();
-  });
-  timer->start();
-}
-
 class RoundTripTest : public testing::ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
     testing::UseGeneratedGameFolder();
     // The generated pictures, with name and score folders of this test's own.
-    for (const auto& entry : std::filesystem::directory_iterator(testing::GeneratedGameFolder())) {
-      if (entry.path().filename() == "BIN") continue;
-      std::filesystem::create_directory_symlink(entry.path(), folder_.path() / entry.path().filename());
-    }
-    std::filesystem::create_directories(folder_.path() / "BIN" / "BAZ");
+    testing::LinkGeneratedGameFolder(folder_.path());
     SetPlacementWait(NoPlacementWait);
     platform::SetBusyWaitPresenter(nullptr);
     RunStartUpSequence();

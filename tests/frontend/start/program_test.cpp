@@ -16,6 +16,7 @@
 #include "core/draw/load_pictures.h"
 #include "core/state/game_state.h"
 #include "core/state/life_cycle.h"
+#include "frontend/menu/screen_mode.h"
 #include "frontend/start/form_set.h"
 #include "frontend/start/program_start.h"
 #include "platform/temp_folder.h"
@@ -56,11 +57,11 @@ class ProgramTest : public ::testing::Test {
   }
   void TearDown() override { SetPlacementWait(nullptr); }
 
-  int Run(const platform::StartUp& start) {
+  int Run(const platform::StartUp& start, const platform::Ending& ending = {}) {
     int argc = 1;
     char name[] = "vantor";
     char* argv[] = {name, nullptr};
-    return platform::RunApplication(argc, argv, start);
+    return platform::RunApplication(argc, argv, start, ending);
   }
 
   testing::TempFolder folder;
@@ -83,6 +84,25 @@ TEST_F(ProgramTest, StartsIntoTheMainMenuAndEndsWithExit) {
   EXPECT_EQ(result, 0);
   EXPECT_EQ(fakes.displayReadings, 1);
   EXPECT_EQ(Settings.SavedScreenMode.ScreenModeChecked, 1);
+}
+
+// The desktop's close button takes Exit's way out: the display switched to
+// 800 x 600 at start gets its old size back.
+TEST_F(ProgramTest, TheDesktopsCloseButtonPutsBackTheDisplaySize) {
+  testing::FakeTime time;
+  fakes.display = {1024, 768, 24, 96};
+  const int result = Run(
+      [&] {
+        std::shared_ptr<void> screens = StartScreens();
+        QTimer::singleShot(0, [] { platform::GameWindow::Get().Widget()->close(); });
+        return screens;
+      },
+      EndProgram);
+
+  EXPECT_EQ(result, 0);
+  ASSERT_EQ(fakes.runs.size(), 2u);
+  EXPECT_EQ(fakes.runs[0].arguments, ScreenModeArguments(800, 600, 24));
+  EXPECT_EQ(fakes.runs[1].arguments, ScreenModeArguments(1024, 768, 24));
 }
 
 // A clock that takes what the screen shows, and what the window's forms hold,

@@ -305,6 +305,23 @@ TEST_F(SidePanelTest, StoreInABestBrandCityOfAWonContinentShowsBothBadges) {
   EXPECT_EQ(CountColour(screen_, {kPanelX + 125, kPanelY + 130, kPanelX + 184, kPanelY + 156}, Rgb(0, 183, 0)), 0);
 }
 
+// The panel's small face leaves the store's badges inside the panel, each
+// from where it stands to the panel's right edge.
+TEST_F(SidePanelTest, TheStoresBadgesEndInsideThePanel) {
+  const std::uint8_t store = OwnObject(8, 10);
+  for (int c = 1; c <= GameStatus.CountryCount; ++c) {
+    if (zm[c].Continent == kNorthAmerica) zm[c].BaseBrandPoints = 60;
+  }
+  zm[kMexico].BaseBrandPoints = 80;
+  const BaseSlotsLook look = BaseSlotsLayout(0);
+  const std::vector<StoreBadge> badges = StoreBadges(store, BaseValueBox(look, 0));
+  ASSERT_EQ(badges.size(), 2u);
+  const kit::FontSpec badgeFont = kit::Scaled("SMALL FONTS", 6, colours::kYellow);
+  for (const StoreBadge& badge : badges) {
+    EXPECT_LE(TextRect(badgeFont, badge.x, badge.y, badge.Text).right, 187) << badge.Text;
+  }
+}
+
 TEST_F(SidePanelTest, AClickOnABoxOrTheGapBelowItSelectsTheObject) {
   const std::uint8_t factory = OwnObject(7, 50);
   const std::uint8_t agency = OwnObject(6, 15);

@@ -98,12 +98,7 @@ class DailyReportFormTest : public testing::ScreenTest {
   // A pixel of the report as it was when it last closed.
   Colour Pixel(int x, int y) const { return platform::FromQRgb(shown_.pixel(x, y)); }
   // Whether the colour is found in the rectangle of the report.
-  bool Holds(platform::Rect rect, Colour colour) const {
-    for (int y = rect.top; y < rect.bottom; ++y)
-      for (int x = rect.left; x < rect.right; ++x)
-        if (Pixel(x, y) == colour) return true;
-    return false;
-  }
+  bool Holds(platform::Rect rect, Colour colour) const { return testing::HasColourIn(shown_, rect, colour); }
 
   testing::FakeTime time_;
   testing::TempFolder folder_;

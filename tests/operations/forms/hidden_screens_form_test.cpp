@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -314,8 +315,10 @@ TEST_F(HiddenScreensTest, TheBaseScreenMovesAChosenEscortUnitIntoTheCity) {
 
     Click(form.sbtTransferUnits);
     EXPECT_EQ(form.sbtTransferUnits.Caption(), "Transfer Employees");
+    Later([this] { Click(forms_.Get(FormId::F_QHELP), 300, 300); });  // a click closes the page
     Click(form.sbtQhelp);
     EXPECT_EQ(forms_.Tag(FormId::F_QHELP), 5);
+    EXPECT_FALSE(forms_.Visible(FormId::F_QHELP));
     Click(form.sbtClose);
   });
   EXPECT_TRUE(plain_.messages().empty());
@@ -338,6 +341,13 @@ TEST_F(HiddenScreensTest, TheBaseScreenRefusesAJetInTheCity) {
 
 TEST_F(HiddenScreensTest, TheBaseScreensTimerOpensTheTutorialStepOnceInTheTutorial) {
   GameStatus.TutorialMode = 1;
+  // The tutorial's window, once it opens, is closed at once.
+  QTimer closer;
+  closer.setInterval(5);
+  QObject::connect(&closer, &QTimer::timeout, [this] {
+    if (forms_.Visible(FormId::F_tut)) forms_.Get(FormId::F_tut).Close();
+  });
+  closer.start();
   ShowWith(FormId::F_BAZA, [&] {
     EXPECT_TRUE(testing::RunUntil([&] { return !Base().Timer1.Enabled(); }));
     Click(Base().sbtClose);

@@ -23,6 +23,7 @@
 #include "support/fake_screens.h"
 #include "support/generated_game_folder.h"
 #include "support/screen_driver.h"
+#include "support/sound_recorder.h"
 
 namespace vantor {
 namespace {
@@ -31,11 +32,6 @@ using testing::Click;
 using testing::Later;
 using testing::RunUntil;
 
-std::vector<std::string>& Sounds() {
-  static std::vector<std::string> sounds;
-  return sounds;
-}
-void RecordSound(std::string_view path) { Sounds().emplace_back(path); }
 void NoWait(std::int32_t) {}
 
 class MessageBoxTest : public testing::ScreenTest {
@@ -45,12 +41,9 @@ class MessageBoxTest : public testing::ScreenTest {
     SetPlacementWait(NoWait);
     RunStartUpSequence();
     testing::UseGeneratedGameFolder();
-    Sounds().clear();
-    platform::SetSoundSink(RecordSound);
     screen_.Show();
   }
   void TearDown() override {
-    platform::SetSoundSink(nullptr);
     SetPlacementWait(nullptr);
     ScreenTest::TearDown();
   }
@@ -67,6 +60,7 @@ class MessageBoxTest : public testing::ScreenTest {
     return 0;
   }
 
+  testing::SoundRecorder sounds_;
   platform::Form screen_;
   TF_PORraz box_;
 };
@@ -96,8 +90,8 @@ TEST_F(MessageBoxTest, YesAndNoAnswerAQuestion) {
             MessageAnswer::kYes);
   EXPECT_EQ(line2, "Do you want to sell");
   EXPECT_EQ(Ask(10, factory, 900, [&] { Click(box_.BT2); }), MessageAnswer::kNo);
-  ASSERT_EQ(Sounds().size(), 2u);
-  EXPECT_EQ(Sounds()[0], platform::ResolveGamePath(GameFolder, game_files::kClickSound.path));
+  ASSERT_EQ(sounds_.Paths().size(), 2u);
+  EXPECT_EQ(sounds_.Paths()[0], platform::ResolveGamePath(GameFolder, game_files::kClickSound.path));
 }
 
 TEST_F(MessageBoxTest, AQuestionIsNotClosedByAClickOnItsFreeAreaOrItsLines) {

@@ -115,12 +115,7 @@ class TravelScreensTest : public testing::ScreenTest {
   void ClickFreeArea() { testing::Click(route_, 200, 150); }
 
   Colour Shown(int x, int y) const { return platform::FromQRgb(shown_.pixel(x, y)); }
-  bool Holds(platform::Rect rect, Colour colour) const {
-    for (int y = rect.top; y < rect.bottom; ++y)
-      for (int x = rect.left; x < rect.right; ++x)
-        if (Shown(x, y) == colour) return true;
-    return false;
-  }
+  bool Holds(platform::Rect rect, Colour colour) const { return testing::HasColourIn(shown_, rect, colour); }
 
   testing::FakeTime time_;
   testing::MessageRecorder messages_;

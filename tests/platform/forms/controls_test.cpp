@@ -5,6 +5,10 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
 
 #include "platform/ui/bitmap.h"
 #include "platform/ui/buttons.h"
@@ -226,6 +230,61 @@ TEST_F(ControlsTest, AMemoKeepsItsLines) {
   credits.SetScrollBars(ScrollBars::Vertical);
   credits.SetLines({"Design", "", "Pictures and sounds"});
   EXPECT_EQ(credits.Lines(), (std::vector<std::string>{"Design", "", "Pictures and sounds"}));
+}
+
+TEST_F(ControlsTest, AnOwnerDrawnListBoxPaintsEachRowAtItsHeightAndAPlainOneItsTexts) {
+  ListBox rows(screen_);
+  rows.SetBounds(100, 100, 200, 120);
+  std::vector<int> drawn;
+  rows.OnDrawItem = [&](Canvas& canvas, int index, Rect rect) {
+    drawn.push_back(index);
+    EXPECT_EQ(rect.bottom - rect.top, 15);
+    canvas.brush = {index % 2 == 1 ? colours::kWhite : colours::kBlue, BrushStyle::Solid};
+    canvas.FillRect(rect);
+  };
+  rows.SetItemHeight(15);  // the height is read again now that the rows are drawn by hand
+  for (const char* item : {"one", "two", "three"}) rows.AddItem(item);
+  EXPECT_EQ(rows.ItemCount(), 3);
+  EXPECT_EQ(rows.Item(2), "three");
+  Settle();
+
+  const QImage shown = testing::Grab();
+  QWidget* viewport = static_cast<QListWidget*>(rows.Widget())->viewport();
+  const QPoint origin = viewport->mapTo(testing::GameWindowWidget(), QPoint(0, 0));
+  for (int index = 0; index < 3; ++index) {
+    EXPECT_EQ(PixelAt(shown, origin.x() + 50, origin.y() + 15 * index + 7),
+              index % 2 == 1 ? colours::kWhite : colours::kBlue)
+        << index;
+  }
+  EXPECT_NE(PixelAt(shown, origin.x() + 50, origin.y() + 45 + 7), colours::kBlue) << "no fourth row";
+  EXPECT_GT(std::count(drawn.begin(), drawn.end(), 2), 0);
+
+  // A row whose drawing fails stays blank, and the others are still drawn.
+  rows.OnDrawItem = [&](Canvas& canvas, int index, Rect rect) {
+    if (index == 1) throw std::runtime_error("broken row");
+    canvas.brush = {colours::kBlue, BrushStyle::Solid};
+    canvas.FillRect(rect);
+  };
+  viewport->update();
+  Settle();
+  const QImage again = testing::Grab();
+  EXPECT_EQ(PixelAt(again, origin.x() + 50, origin.y() + 7), colours::kBlue);
+  EXPECT_EQ(PixelAt(again, origin.x() + 50, origin.y() + 22), rows.Colour());
+  EXPECT_EQ(PixelAt(again, origin.x() + 50, origin.y() + 37), colours::kBlue);
+
+  // Without a drawing of its own the list writes its items.
+  ListBox plain(screen_);
+  plain.SetBounds(400, 100, 200, 120);
+  plain.AddItem("Paris");
+  Settle();
+  const QImage written = testing::Grab();
+  QWidget* plainView = static_cast<QListWidget*>(plain.Widget())->viewport();
+  const QPoint at = plainView->mapTo(testing::GameWindowWidget(), QPoint(0, 0));
+  int dark = 0;
+  for (int x = 0; x < 60; ++x) {
+    for (int y = 0; y < 14; ++y) dark += PixelAt(written, at.x() + x, at.y() + y) == colours::kBlack;
+  }
+  EXPECT_GT(dark, 0);
 }
 
 }  // namespace

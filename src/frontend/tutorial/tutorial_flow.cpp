@@ -1,0 +1,38 @@
+#include "frontend/tutorial/tutorial_flow.h"
+
+#include "core/ports/screen_port.h"
+#include "core/state/game_state.h"
+#include "frontend/menu/reset_game.h"
+#include "frontend/tutorial/tutorial_steps.h"
+
+namespace vantor {
+
+MapTutorialAction MapTutorialTick(bool mapVisible, bool mapActive, bool tutorialVisible, int tutorialTag) {
+  if (!mapVisible) return MapTutorialAction::Nothing;
+  if (GameStatus.TutorialMode == 0) return MapTutorialAction::SwitchOff;
+  if (tutorialVisible) return MapTutorialAction::Nothing;
+  switch (tutorialTag) {
+    case TutorialStep::kWorldMap:
+      return MapTutorialAction::ShowWindow;
+    case TutorialStep::kEnd:
+      return mapActive ? MapTutorialAction::ShowWindow : MapTutorialAction::Nothing;
+    case TutorialStep::kObjectsHint:
+      return MapTutorialAction::PromptObjects;
+    case TutorialStep::kCombat:
+      return MapTutorialAction::PromptFashionShow;
+    default:
+      return MapTutorialAction::Nothing;
+  }
+}
+
+void EndTheTutorial() {
+  GameStatus.TutorialMode = 0;
+  Screens().Close(FormId::F_tut);
+  ResetGameFromMenu();
+  MapClosingFlag = 1;
+  Screens().Close(FormId::f_mapa);
+  Screens().ProcessMessages();
+  Screens().Show(FormId::F_MENI);
+}
+
+}  // namespace vantor

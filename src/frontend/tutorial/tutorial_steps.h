@@ -1,0 +1,103 @@
+#pragma once
+// The tutorial window's steps: where the window stands for each, what it
+// says (lines, arrows and the small object icons), whose picture heads it,
+// and when it offers "Quit Tutorial". The window itself only paints this.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/state/colour.h"
+
+namespace vantor {
+
+// The step on show is the window's Tag.
+namespace TutorialStep {
+inline constexpr int kConcept = 5;
+inline constexpr int kBriefingWindow = 10;
+inline constexpr int kBriefingObjects = 13;
+inline constexpr int kWorldMap = 20;
+inline constexpr int kJet = 25;
+inline constexpr int kContinentMap = 27;
+inline constexpr int kCityMarket = 30;
+inline constexpr int kMarketWindow = 31;
+inline constexpr int kObjectsHint = 35;
+inline constexpr int kCompanyObjects = 40;
+inline constexpr int kCombat = 50;
+inline constexpr int kCombatTypes = 51;
+inline constexpr int kDeployment = 53;
+inline constexpr int kCombatVictory = 55;
+inline constexpr int kCombatMovement = 56;
+inline constexpr int kEnd = 60;
+}  // namespace TutorialStep
+
+inline constexpr int kTutorialWidth = 339;
+inline constexpr int kTutorialHeight = 236;
+
+struct TutorialPoint {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const TutorialPoint&, const TutorialPoint&) = default;
+};
+
+// Where the window stands for a step (TutorialStepLayout's mode 1).
+TutorialPoint TutorialWindowPosition(int step);
+
+// Directions of the tutorial's arrows: where the tip points.
+enum class ArrowDirection : std::uint8_t { Left = 1, Up = 2, Right = 3, Down = 4 };
+
+struct TutorialArrow {
+  int x = 0;  // the tip
+  int y = 0;
+  ArrowDirection direction = ArrowDirection::Right;
+  int size = 0;  // 0, 1, 2
+  friend bool operator==(const TutorialArrow&, const TutorialArrow&) = default;
+};
+
+// An arrow's triangle: the tip, then the two ends of its base.
+struct ArrowTriangle {
+  TutorialPoint tip;
+  TutorialPoint base1;
+  TutorialPoint base2;
+  friend bool operator==(const ArrowTriangle&, const ArrowTriangle&) = default;
+};
+ArrowTriangle TutorialArrowTriangle(const TutorialArrow& arrow);
+
+struct TutorialLine {
+  int x = 10;
+  int y = 0;
+  int size = 11;  // scaled
+  Colour colour = colours::kYellow;
+  std::string text;
+  friend bool operator==(const TutorialLine&, const TutorialLine&) = default;
+};
+
+// A small object icon (SmallBaseIcons index) at a point of the window.
+struct TutorialIcon {
+  int x = 0;
+  int y = 0;
+  int index = 0;
+  friend bool operator==(const TutorialIcon&, const TutorialIcon&) = default;
+};
+
+struct TutorialPage {
+  std::vector<TutorialArrow> arrows;
+  std::vector<TutorialIcon> icons;
+  std::vector<TutorialLine> lines;
+};
+
+// What the window says for a step (TutorialStepLayout's mode 0); nothing
+// for a step without a page.
+TutorialPage TutorialStepPage(int step);
+
+// The catalogue row whose picture stands in the window's corner; 0 for none.
+std::uint16_t TutorPictureRow(int step);
+
+// "Quit Tutorial" is offered while the window was opened over the map.
+constexpr bool QuitTutorialOffered(int tagAtActivation) { return tagAtActivation >= 10 && tagAtActivation <= 29; }
+
+inline constexpr const char* kClickToContinue = "Click to continue";
+inline constexpr const char* kClosingTutorial = "Closing Tutorial...";
+inline constexpr const char* kQuitTutorialQuestion = "Are you sure you want to exit Tutorial?";
+
+}  // namespace vantor
