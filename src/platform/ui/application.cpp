@@ -17,6 +17,7 @@
 #include "platform/ui/display.h"
 #include "platform/ui/error_boundary.h"
 #include "platform/ui/game_window.h"
+#include "platform/ui/input_script.h"
 #include "platform/ui/message_dialog.h"
 #include "platform/ui/program_watch.h"
 #include "platform/ui/session_end.h"
@@ -84,6 +85,7 @@ int RunApplication(int argc, char** argv, const StartUp& start, const Ending& en
   RunHandler([&] {
     if (start) screens = start();
   });
+  StartInputScript();
   int result = 0;
   if (!window.Terminated()) {
     window.SetMainLoopRunning(true);

@@ -77,10 +77,28 @@ void CheckBmpHeader(const std::vector<std::uint8_t>& b, const std::string& path)
   }
 }
 
-// Qt makes the whole logical screen before it reads a frame.
+// Qt makes the whole logical screen before it reads a frame, and a bitmap
+// reaching as far as the first frame when that lies outside the screen: both
+// are checked, the frame found past the colour table and the extensions.
 void CheckGifHeader(const std::vector<std::uint8_t>& b, const std::string& path) {
-  if (b.size() < 10) throw FileError(path, "The picture is damaged");
+  const auto damaged = [&] { throw FileError(path, "The picture is damaged"); };
+  if (b.size() < 13) damaged();
   CheckPictureSize(Le(b, 6, 2), Le(b, 8, 2), path);
+  std::size_t at = 13;
+  if ((b[10] & 0x80) != 0) at += std::size_t{3} << ((b[10] & 7) + 1);  // the global colour table
+  while (at < b.size()) {
+    if (b[at] == 0x2C) {  // the first frame: left, top, width, height
+      if (at + 9 > b.size()) damaged();
+      CheckPictureSize(static_cast<long long>(Le(b, at + 1, 2)) + Le(b, at + 5, 2),
+                       static_cast<long long>(Le(b, at + 3, 2)) + Le(b, at + 7, 2), path);
+      return;
+    }
+    if (b[at] != 0x21 || at + 2 > b.size()) damaged();  // only extensions come before it
+    at += 2;
+    while (at < b.size() && b[at] != 0) at += b[at] + std::size_t{1};  // its blocks, up to the empty one
+    ++at;
+  }
+  damaged();  // no frame at all
 }
 
 Bitmap Decode(const std::vector<std::uint8_t>& bytes, const char* format, const std::string& path) {

@@ -459,7 +459,7 @@ TEST_F(CombatFormTest, InTheTutorialTheScreenExplainsItselfAndLeavesTheLastStepT
   bool opened = false;
   WhenReady([&] { return tut.Visible(); },
             [&] {
-              EXPECT_EQ(port_.announcements, 1);  // after the announcement
+              EXPECT_EQ(port_.Count("modal", FormId::F_poruka), 1);  // after the announcement
               clickThrough(3);
               opened = true;
             });

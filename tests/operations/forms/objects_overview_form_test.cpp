@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -238,9 +239,19 @@ TEST_F(ObjectsOverviewFormTest, InTheTutorialTheTimerOpensTheObjectsStepOnce) {
   Own(2);
   GameStatus.TutorialMode = 1;
   forms_->SetTimerEnabled(FormId::F_Baza3, true);
+  // The tutorial's window, once it opens, is closed at once with the step it was given.
+  int shownStep = 0;
+  QTimer closer;
+  closer.setInterval(5);
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (!forms_->Visible(FormId::F_tut)) return;
+    shownStep = Screens().Tag(FormId::F_tut);
+    forms_->Get(FormId::F_tut).Close();
+  });
+  closer.start();
   ShowOverview([&](TF_Baza3& overview) {
     EXPECT_TRUE(testing::RunUntil([&] { return !overview.Timer1.Enabled(); }));
-    EXPECT_EQ(Screens().Tag(FormId::F_tut), kOverviewTutorialStep);
+    EXPECT_EQ(shownStep, kOverviewTutorialStep);
   });
 }
 

@@ -209,7 +209,10 @@ TEST_F(PictureTest, SizesNoGamePictureNeedsAreRefusedBeforeAnythingIsDecoded) {
   // A logical screen of 4096 x 4096 around a frame of 2 x 1 pixels.
   Write("huge.gif", {'G', 'I',  'F', '8', '9', 'a', 0, 0x10, 0, 0x10, 0x80, 0, 0, 0xFF, 0,    0, 0,   0,
                      0,   0x2C, 0,   0,   0,   0,   2, 0,    1, 0,    0,    2, 2, 0x44, 0x0A, 0, 0x3B});
-  for (const std::string name : {"huge.jpg", "wide.jpg", "huge.bmp", "huge.gif"}) {
+  // A screen of 138 x 0 and a frame of 700 x 525 at (7680, 44): Qt's bitmap would reach the frame.
+  Write("far.gif", {0x47, 0x49, 0x46, 0x38, 0x36, 0x8a, 0x00, 0x00, 0x00, 0x00, 0xc8, 0x28, 0x96, 0xd6, 0xaa, 0x3c,
+                    0x78, 0x14, 0x1e, 0x2c, 0x00, 0x1e, 0x2c, 0x00, 0xbc, 0x02, 0x0d, 0x02, 0x00, 0x04, 0xff, 0xf0});
+  for (const std::string name : {"huge.jpg", "wide.jpg", "huge.bmp", "huge.gif", "far.gif"}) {
     const std::string path = PathOf(name);
     try {
       LoadPicture(path);

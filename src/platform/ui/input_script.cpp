@@ -1,0 +1,158 @@
+#include "platform/ui/input_script.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointingDevice>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/ui/game_window.h"
+
+namespace vantor::platform {
+namespace {
+
+constexpr int kPollMs = 100;
+
+struct Step {
+  std::string what;
+  std::string text;
+  int x = 0;
+  int y = 0;
+  unsigned colour = 0;
+  int ms = 0;
+  int line = 0;
+};
+
+class Player {
+ public:
+  explicit Player(std::vector<Step> steps) : steps_(std::move(steps)) {}
+
+  void Next() {
+    if (next_ >= steps_.size()) return;
+    const Step& step = steps_[next_];
+    if (step.what == "wait") {
+      ++next_;
+      QTimer::singleShot(step.ms, [this] { Next(); });
+      return;
+    }
+    if (step.what == "until") {
+      if (PixelAt(step.x, step.y) == step.colour) {
+        std::printf("input script: seen %d %d %06x\n", step.x, step.y, step.colour);
+        std::fflush(stdout);
+        waited_ = 0;
+        ++next_;
+        QTimer::singleShot(0, [this] { Next(); });
+      } else if ((waited_ += kPollMs) > step.ms) {
+        Fail(step, "the pixel has colour " + Hex(PixelAt(step.x, step.y)));
+      } else {
+        QTimer::singleShot(kPollMs, [this] { Next(); });
+      }
+      return;
+    }
+    ++next_;
+    if (step.what == "click") Click(step.x, step.y);
+    if (step.what == "type") Type(step.text);
+    if (step.what == "close") GameWindow::Get().Widget()->close();
+    QTimer::singleShot(0, [this] { Next(); });
+  }
+
+ private:
+  static std::string Hex(unsigned colour) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%06x", colour);
+    return text;
+  }
+  static unsigned PixelAt(int x, int y) {
+    const QImage shown = GameWindow::Get().Widget()->grab().toImage();
+    return shown.valid(x, y) ? static_cast<unsigned>(shown.pixel(x, y)) & 0xFFFFFFu : 0;
+  }
+  // As the desktop delivers it: to the window, which finds the control under
+  // the point. Posted, so that a modal form the click opens does not hold
+  // up the script.
+  static void Click(int x, int y) {
+    QWindow* window = GameWindow::Get().Widget()->windowHandle();
+    if (!window) return;
+    const QPointF at(x, y);
+    const QPointF global = window->mapToGlobal(at.toPoint());
+    const auto post = [&](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held) {
+      QCoreApplication::postEvent(window, new QMouseEvent(type, at, at, global, button, held, Qt::NoModifier,
+                                                          QPointingDevice::primaryPointingDevice()));
+    };
+    post(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+    post(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    post(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+  }
+  // To the control that has the keyboard, as the desktop sends it.
+  static void Type(const std::string& text) {
+    QWindow* window = GameWindow::Get().Widget()->windowHandle();
+    if (!window) return;
+    for (const char c : text) {
+      const QString typed(QChar::fromLatin1(c));
+      QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, 0, Qt::NoModifier, typed));
+      QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyRelease, 0, Qt::NoModifier, typed));
+    }
+  }
+  void Fail(const Step& step, const std::string& why) {
+    std::fprintf(stderr, "input script: line %d (%s): %s\n", step.line, step.what.c_str(), why.c_str());
+    next_ = steps_.size();
+    GameWindow::Get().Terminate();
+  }
+
+  std::vector<Step> steps_;
+  std::size_t next_ = 0;
+  int waited_ = 0;
+};
+
+std::unique_ptr<Player> player;
+
+}  // namespace
+
+void StartInputScript() {
+  const char* name = std::getenv("VANTOR_INPUT_SCRIPT");
+  if (!name || !*name) return;
+  std::ifstream file(name);
+  if (!file) {
+    std::fprintf(stderr, "input script: cannot read %s\n", name);
+    return;
+  }
+  std::vector<Step> steps;
+  int number = 0;
+  for (std::string text; std::getline(file, text);) {
+    ++number;
+    std::istringstream words(text);
+    Step step;
+    step.line = number;
+    if (!(words >> step.what)) continue;
+    bool good = true;
+    if (step.what == "wait") {
+      good = static_cast<bool>(words >> step.ms);
+    } else if (step.what == "click") {
+      good = static_cast<bool>(words >> step.x >> step.y);
+    } else if (step.what == "type") {
+      good = static_cast<bool>(words >> step.text);
+    } else if (step.what == "until") {
+      good = static_cast<bool>(words >> step.x >> step.y >> std::hex >> step.colour >> std::dec >> step.ms);
+    } else {
+      good = step.what == "close";
+    }
+    if (!good) {
+      std::fprintf(stderr, "input script: line %d is not a step: %s\n", number, text.c_str());
+      return;
+    }
+    steps.push_back(step);
+  }
+  player = std::make_unique<Player>(std::move(steps));
+  QTimer::singleShot(0, [] { player->Next(); });
+}
+
+}  // namespace vantor::platform

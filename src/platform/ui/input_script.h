@@ -1,0 +1,20 @@
+#pragma once
+// For the desktop smoke test only, off unless VANTOR_INPUT_SCRIPT names a
+// file: plays a list of steps through the window's own input, for a
+// compositor that takes no injected input. One step a line:
+//   wait MS               pause before the next step
+//   click X Y             a left click at window pixel (X, Y)
+//   type WORD             the word's keys, for the control with the keyboard
+//   until X Y RRGGBB MS   wait until that pixel shows the colour, at most MS
+//   close                 the desktop's close button
+// Each `until` met is said on standard output ("input script: seen ...");
+// a bad line or an `until` that times out is said on standard error and
+// ends the program.
+
+namespace vantor::platform {
+
+// Starts playing the script named by VANTOR_INPUT_SCRIPT, if any, once the
+// event loop runs.
+void StartInputScript();
+
+}  // namespace vantor::platform
