@@ -1,0 +1,581 @@
+// The game in play, on the real screens of the headless desktop, with all of
+// its forms made and the clocks pinned (a wait or the flight's animation
+// takes no time), in a generated game folder:
+// - the peak resident memory of a play-through (goal: at most 80 MB): the
+//   menu, New Game, a mission, the character and the briefing, the world
+//   map, a journey with its route and flight, a night with its daily report,
+//   the Fashion Oscar played on the combat screen, the end of the mission,
+//   the score table and the menu again; each run in a fresh process;
+// - a night's end of the day with its screens: the daily report shown,
+//   painted and clicked away;
+// - the time from an input event to its screen painted, over a seeded stream
+//   of random clicks on whatever shows (goal: the 99th percentile within one
+//   60 Hz frame, 16.7 ms).
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "combat/engine/battlefield.h"
+#include "combat/screen/combat_screen.h"
+#include "core/content/catalogue.h"
+#include "core/draw/load_pictures.h"
+#include "core/rules/owned_items.h"
+#include "core/state/game_state.h"
+#include "core/state/life_cycle.h"
+#include "frontend/character/character_choice.h"
+#include "frontend/forms/character_form.h"
+#include "frontend/forms/main_menu_form.h"
+#include "frontend/forms/mission_choice_form.h"
+#include "frontend/forms/mission_end_form.h"
+#include "frontend/forms/score_tables_form.h"
+#include "frontend/start/form_set.h"
+#include "frontend/start/program_start.h"
+#include "operations/day/end_of_day.h"
+#include "operations/forms/route_form.h"
+#include "operations/forms/world_map_form.h"
+#include "operations/travel/travel.h"
+#include "platform/ui/game_window.h"
+#include "support/contest_player.h"
+#include "support/dialog_script.h"
+#include "support/fake_screens.h"
+#include "support/fake_time.h"
+#include "support/message_recorder.h"
+#include "support/screen_driver.h"
+
+#ifndef VANTOR_GAMEFOLDER_TOOL
+#error "VANTOR_GAMEFOLDER_TOOL names the game folder generator"
+#endif
+
+extern char** environ;
+
+namespace vantor {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using testing::Click;
+using testing::Settle;
+
+constexpr int kRioOscarRow = 5;  // "Rio Fashion Oscar"
+constexpr std::uint8_t kRio = 16;
+constexpr std::uint8_t kJapan = 28;
+constexpr std::uint16_t kFirstHireRow = 900;  // made-up designers, beyond the game's rows
+constexpr double kPlayGoalMb = 80;
+constexpr double kFrameMs = 1000.0 / 60.0;
+constexpr int kPatienceMs = 60000;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// Starts `arguments` with its output into `out` (or nowhere); answers its id, or -1.
+pid_t Start(std::vector<std::string> arguments, int out) {
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (out >= 0) {
+    posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  }
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return spawned == 0 ? pid : -1;
+}
+
+bool EndedWell(pid_t pid) {
+  int status = 0;
+  return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Written by the generator in a process of its own; it goes when the run ends.
+class GeneratedFolder {
+ public:
+  GeneratedFolder()
+      : path_(std::filesystem::temp_directory_path() / ("vantor-play-bench-" + std::to_string(::getpid()))) {
+    if (!EndedWell(Start({VANTOR_GAMEFOLDER_TOOL, path_.string()}, -1))) {
+      throw std::runtime_error(std::string("the game folder generator failed: ") + VANTOR_GAMEFOLDER_TOOL);
+    }
+    std::filesystem::create_directories(path_ / "BIN" / "BAZ");
+  }
+  ~GeneratedFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  GeneratedFolder(const GeneratedFolder&) = delete;
+  GeneratedFolder& operator=(const GeneratedFolder&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+const GeneratedFolder& Folder() {
+  static const GeneratedFolder folder;
+  return folder;
+}
+
+// The measured process plays in the folder its parent made.
+std::string childFolder;
+
+std::string FolderPath() { return childFolder.empty() ? Folder().Path().string() : childFolder; }
+
+// Resident memory in kB, from /proc/self/status.
+double ResidentKb(const char* key) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  const std::size_t length = std::strlen(key);
+  while (std::getline(status, line)) {
+    if (line.compare(0, length, key) == 0 && line.size() > length && line[length] == ':')
+      return std::strtod(line.c_str() + length + 1, nullptr);
+  }
+  return 0;
+}
+
+void NoPlacementWait(std::int32_t) {}
+
+// Runs `action` once `ready` holds, from whichever event loop runs then.
+void When(std::function<bool()> ready, std::function<void()> action) {
+  auto* timer = new QTimer(qApp);
+  timer->setInterval(2);
+  QObject::connect(timer, &QTimer::timeout, [timer, ready = std::move(ready), action = std::move(action)] {
+    if (!ready()) return;
+    timer->stop();
+    timer->deleteLater();
+    action();
+  });
+  timer->start();
+}
+
+// The application and the game window, made once for the process.
+void OpenDesktop() {
+  static QApplication* application = [] {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int argc = 1;
+    static char name[] = "bench_play";
+    static char* argv[] = {name, nullptr};
+    auto* made = new QApplication(argc, argv);
+    QWidget* window = platform::GameWindow::Get().Widget();
+    window->show();
+    window->activateWindow();
+    for (int i = 0; i < 100 && !window->isActiveWindow(); ++i)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return made;
+  }();
+  (void)application;
+}
+
+// The game as the program starts it, up to its main menu, with the time
+// pinned, the desktop's dialogs answered and the display of the game's size.
+class Game {
+ public:
+  Game() {
+    OpenDesktop();
+    SetPlacementWait(NoPlacementWait);
+    RunStartUpSequence();
+    GameFolder = FolderPath();
+    LoadSharedPictures();
+    if (!SharedPictureProblems().empty()) throw std::runtime_error(SharedPictureProblems().front());
+    Settings.SavedScreenMode.ScreenModeChecked = 1;
+    screens_ = StartScreens();
+    forms_ = static_cast<FormSet*>(screens_.get());
+    Settle();
+  }
+  ~Game() {
+    screens_.reset();
+    ResetGameState();
+    SetPlacementWait(nullptr);
+  }
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  FormSet& Forms() { return *forms_; }
+  template <class F>
+  F& Form(FormId id) {
+    return static_cast<F&>(forms_->Get(id));
+  }
+  bool Up(FormId id) { return forms_->Get(id).Visible(); }
+
+  // From the main menu by clicks to the world map of the Rio Oscar mission.
+  bool NewMissionToTheMap() {
+    Click(Form<TF_MENI>(FormId::F_MENI).sbtNEW);
+    Settle();
+    if (!Up(FormId::F_SCEN)) return false;
+    platform::StringGrid& grid = Form<TF_SCEN>(FormId::F_SCEN).DGsc1;
+    const platform::Rect cell = grid.CellRect(2, kRioOscarRow);
+    const QPoint at = grid.Widget()->mapTo(
+        testing::GameWindowWidget(),
+        QPoint(platform::StringGrid::kFrame + cell.left + 5, platform::StringGrid::kFrame + cell.top + 5));
+    Click(at.x(), at.y());
+    Settle();
+    Click(Form<TF_SCEN>(FormId::F_SCEN).btSELECT);
+    Settle();
+    if (!Up(FormId::F_igrac)) return false;
+    auto& character = Form<TF_igrac>(FormId::F_igrac);
+    Click(character, CharacterCellLeft(1) + 50, kCharacterCellTop + 50);
+    Settle();
+    character.edIMEigraca.SetText("Ana");
+    character.edIMEfirme.SetText("Moda Ana");
+    When([this] { return Up(FormId::F_misija); }, [this] { Click(forms_->Get(FormId::F_misija), 300, 250); });
+    Click(character.sbtIzabraoIgraca);
+    Settle();
+    return Up(FormId::f_mapa);
+  }
+
+  // A journey from the map: the route form's "travel" button, and the flight.
+  void Travel(std::uint8_t to) {
+    GoToMarketOnArrival = false;
+    When([this] { return Up(FormId::F_PUT); },
+         [this] { testing::Later([this] { Click(Form<TF_PUT>(FormId::F_PUT).sbtPUTUJ); }); });
+    AskTravel(to);
+    Settle();
+  }
+
+ private:
+  testing::FakeTime time_;
+  testing::DialogScript dialogs_;
+  testing::MessageRecorder messages_;
+  testing::FakeScreens fakes_;  // the display and the program start
+  std::shared_ptr<void> screens_;
+  FormSet* forms_ = nullptr;
+};
+
+// A strong fashion designer travelling with the player.
+void HireFashionDesigner(std::uint16_t id) {
+  CatalogueEntry& row = RO[id];
+  row = DefaultRecords::kCatalogueEntry;
+  row.id = id;
+  row.CatalogueKind = 2;
+  row.SubKind = 2;
+  row.Name = "Hired designer";
+  row.Strength.Fill(60);
+  row.Mobility = Mobility::kGenericStaff;
+  FF_POPUNI_NOVI_MoPR(id, 0, 0);
+}
+
+bool Stopped(const char* where) {
+  std::fprintf(stderr, "the play-through stopped %s\n", where);
+  return false;
+}
+
+// The play-through, in the measured process; answers whether it came back to the menu.
+bool PlayThrough() {
+  Game game;
+  bool stuck = false;
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [&stuck, &game] {
+    stuck = true;
+    for (int f = 0; f < kFormCount; ++f) {
+      if (game.Up(static_cast<FormId>(f))) std::fprintf(stderr, "still up after %d ms: form %d\n", kPatienceMs, f);
+    }
+    platform::GameWindow::Get().Terminate();
+  });
+  watchdog.start(kPatienceMs);
+
+  if (!game.NewMissionToTheMap()) return Stopped("before the world map");
+  testing::ContestPlayer player(game.Forms(), testing::ContestPlayer::Answer::kAccept);
+  // A strong team, and no one waiting at the airports: the journey ends on the map.
+  MoPR[0].Strength.Fill(250);
+  for (int i = 0; i < 3; ++i) HireFashionDesigner(static_cast<std::uint16_t>(kFirstHireRow + i));
+  zm[kRio].BaseBrandPoints = 100;
+  zm[kJapan].BaseBrandPoints = 100;
+  if (GameStatus.CurrentCountry == kRio) game.Travel(kJapan);
+  game.Travel(kRio);
+  if (stuck || !game.Up(FormId::f_mapa) || GameStatus.CurrentCountry != kRio) return Stopped("on the journey");
+
+  // A night on the map: the daily report, clicked away by the player.
+  GameStatus.GameClock.DaysSinceReport = 1;
+  FF_END_OF_DAY(EndOfDayFrom::kMap);
+  Settle();
+  if (stuck || player.reports == 0 || !game.Up(FormId::f_mapa)) return Stopped("at the night's report");
+
+  // The Oscar, won with a strong team against a weak jury.
+  player.beforeAnnouncement = [] {
+    BattleSetup.CombatSide[2].HqStrength = std::min<std::uint8_t>(BattleSetup.CombatSide[2].HqStrength, 3);
+    ForEachField([](FieldRef f) {
+      if (FieldAt(f).Owner == FieldOwner::kEnemy && FieldAt(f).UnitId != 0) FieldAt(f).Strength = 1;
+    });
+  };
+  When([&game] { return game.Up(FormId::F_pobeda) && !game.Up(FormId::F_PORraz); },
+       [&game] {
+         When([&game] { return game.Up(FormId::F_SKOR); },
+              [&game] { Click(game.Form<TF_SKOR>(FormId::F_SKOR).btClose); });
+         Click(game.Form<TF_pobeda>(FormId::F_pobeda).btClose);
+       });
+  Click(game.Form<Tf_mapa>(FormId::f_mapa).sbtfOSCAR);
+  Settle();
+  if (stuck || player.fights == 0 || !game.Up(FormId::F_MENI)) return Stopped("at the Oscar or the end of the mission");
+  return true;
+}
+
+constexpr const char* kChildFlag = "--play-through";
+constexpr const char* kResultTag = "play-memory";
+
+int ChildMain(const char* folder) {
+  childFolder = folder;
+  double desktopPeak = 0;  // the desktop and the game window alone, for comparison
+  const bool played = [&desktopPeak] {
+    try {
+      OpenDesktop();
+      desktopPeak = ResidentKb("VmHWM");
+      return PlayThrough();
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "%s\n", error.what());
+      return false;
+    }
+  }();
+  if (!played) return 1;
+  std::printf("%s %.0f %.0f %.0f %.0f\n", kResultTag, ResidentKb("VmHWM"), ResidentKb("VmRSS"), ResidentKb("RssAnon"),
+              desktopPeak);
+  std::fflush(stdout);
+  std::_Exit(0);  // what is left to free is no part of the play
+}
+
+struct PlayMemory {
+  double peak = 0, now = 0, anon = 0, desktop = 0;
+  bool reached = false;
+};
+
+PlayMemory MeasureInChild() {
+  PlayMemory m;
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) return m;
+  const pid_t child = Start({"/proc/self/exe", kChildFlag, Folder().Path().string()}, fds[1]);
+  close(fds[1]);
+  std::string output;
+  char buffer[256];
+  for (ssize_t got; (got = read(fds[0], buffer, sizeof buffer)) > 0;)
+    output.append(buffer, static_cast<std::size_t>(got));
+  close(fds[0]);
+  const bool ended = EndedWell(child);
+  const std::size_t at = output.find(kResultTag);
+  if (!ended || at == std::string::npos) return m;
+  m.reached = std::sscanf(output.c_str() + at + std::strlen(kResultTag), "%lf %lf %lf %lf", &m.peak, &m.now, &m.anon,
+                          &m.desktop) == 4;
+  return m;
+}
+
+void BM_ResidentMemoryInPlay(benchmark::State& state) {
+  try {
+    Folder();
+  } catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+    return;
+  }
+  PlayMemory sum;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    const PlayMemory m = MeasureInChild();
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    if (!m.reached) {
+      state.SkipWithError("the play-through did not come back to the menu");
+      return;
+    }
+    sum.peak += m.peak;
+    sum.now += m.now;
+    sum.anon += m.anon;
+    sum.desktop += m.desktop;
+  }
+  const double n = static_cast<double>(state.iterations()) * 1024.0;
+  state.counters["peak_mb"] = sum.peak / n;
+  state.counters["goal_mb"] = kPlayGoalMb;
+  state.counters["end_rss_mb"] = sum.now / n;
+  state.counters["end_anon_mb"] = sum.anon / n;
+  state.counters["desktop_only_peak_mb"] = sum.desktop / n;
+}
+BENCHMARK(BM_ResidentMemoryInPlay)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The game of the in-process benches: one mission on its map for the run.
+Game& GameOnTheMap() {
+  static Game* game = [] {
+    Folder();
+    auto* made = new Game();
+    if (!made->NewMissionToTheMap()) throw std::runtime_error("the world map was not reached");
+    return made;
+  }();
+  return *game;
+}
+
+// A night from the map: the report painted, then clicked away at once.
+void BM_NightWithTheDailyReport(benchmark::State& state) {
+  Game* game = nullptr;
+  try {
+    game = &GameOnTheMap();
+  } catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+    return;
+  }
+  platform::Form& report = game->Forms().Get(FormId::F_noviDan);
+  Clock::time_point painted{};
+  const auto paint = report.OnPaint;
+  report.OnPaint = [&, paint] {
+    if (paint) paint();
+    if (painted != Clock::time_point{}) return;
+    painted = Clock::now();
+    testing::Later([&report] { Click(report, 100, 100); });
+  };
+  // Whatever else the night brings is played away too.
+  testing::ContestPlayer player(game->Forms(), testing::ContestPlayer::Answer::kDecline);
+  const CountryTable countries = zm;
+  const GameStatusRecord status = GameStatus;
+  double toReport = 0;
+  for (auto _ : state) {
+    zm = countries;
+    GameStatus = status;
+    GameStatus.GameClock.DaysSinceReport = 1;
+    painted = {};
+    const auto start = Clock::now();
+    FF_END_OF_DAY(EndOfDayFrom::kMap);
+    Settle();
+    const auto end = Clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    toReport += Ms(painted - start);
+  }
+  report.OnPaint = paint;
+  zm = countries;
+  GameStatus = status;
+  state.counters["to_report_painted_ms"] = toReport / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_NightWithTheDailyReport)->Iterations(50)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The time from each click of the stream to the first paint of the game
+// window after it; a click that changes nothing counts until it is handled.
+class InputToPaint final : public QObject {
+ public:
+  explicit InputToPaint(unsigned seed, int events) : random_(seed), left_(events) { qApp->installEventFilter(this); }
+  ~InputToPaint() override {
+    qApp->removeEventFilter(this);
+    *stopped_ = true;
+  }
+
+  void Run() {
+    Queue();
+    testing::RunUntil([this] { return left_ <= 0 && !pending_; }, 10 * kPatienceMs);
+    Settle();
+    platform::GameWindow::Get().ClearTermination();
+  }
+
+  std::vector<double> latencies;
+  int exits = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (pending_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == testing::GameWindowWidget()) {
+      Done();
+    }
+    return false;
+  }
+
+ private:
+  void Done() {
+    pending_ = false;
+    latencies.push_back(Ms(Clock::now() - sent_));
+  }
+
+  // The next click comes from the loop that runs next, so that a click that
+  // opens a modal form is followed by clicks on it.
+  void Queue() {
+    auto stopped = stopped_;
+    QTimer::singleShot(0, qApp, [this, stopped] {
+      if (*stopped) return;
+      if (pending_) Done();  // handled and nothing painted
+      if (left_ <= 0) {
+        // Whatever modal form the stream left open ends here.
+        platform::GameWindow::Get().Terminate();
+        return;
+      }
+      --left_;
+      Queue();  // the step after the last ends the stream
+      const int x = std::uniform_int_distribution<int>(0, 799)(random_);
+      const int y = std::uniform_int_distribution<int>(0, 599)(random_);
+      pending_ = true;
+      sent_ = Clock::now();
+      Click(x, y);
+      platform::GameWindow& window = platform::GameWindow::Get();
+      if (window.Terminated()) {  // the menu's Exit: the stream goes on
+        ++exits;
+        window.ClearTermination();
+      }
+    });
+  }
+
+  std::mt19937 random_;
+  int left_;
+  bool pending_ = false;
+  Clock::time_point sent_{};
+  std::shared_ptr<bool> stopped_ = std::make_shared<bool>(false);
+};
+
+double Percentile(std::vector<double> values, double p) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const auto at = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+  return values[std::min(at, values.size() - 1)];
+}
+
+void BM_InputToPaintOverRandomClicks(benchmark::State& state) {
+  Game* game = nullptr;
+  try {
+    game = &GameOnTheMap();
+  } catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+    return;
+  }
+  (void)game;
+  std::vector<double> all;
+  int exits = 0;
+  unsigned seed = 19;
+  for (auto _ : state) {
+    InputToPaint stream(seed++, static_cast<int>(state.range(0)));
+    const auto start = Clock::now();
+    stream.Run();
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    all.insert(all.end(), stream.latencies.begin(), stream.latencies.end());
+    exits += stream.exits;
+  }
+  state.counters["events"] = static_cast<double>(all.size());
+  state.counters["p50_ms"] = Percentile(all, 0.50);
+  state.counters["p99_ms"] = Percentile(all, 0.99);
+  state.counters["max_ms"] = Percentile(all, 1.0);
+  state.counters["goal_p99_ms"] = kFrameMs;
+  state.counters["exits"] = exits;
+}
+BENCHMARK(BM_InputToPaintOverRandomClicks)->Arg(1000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vantor
+
+// Started again with the flag, the program is the measured play-through.
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], vantor::kChildFlag) == 0) return vantor::ChildMain(argv[2]);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::fflush(stdout);
+  std::_Exit(0);  // the game window and the forms go with the process
+}
