@@ -13,7 +13,7 @@
 #include "core/content/world_tables.h"
 #include "core/rules/money.h"
 #include "core/state/game_state.h"
-#include "operations/developer/inspection_content.h"
+#include "operations/developer/developer_views.h"
 #include "support/fake_screens.h"
 
 namespace vantor {

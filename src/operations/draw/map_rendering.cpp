@@ -14,7 +14,7 @@
 #include "core/rules/economy.h"
 #include "core/rules/text_helpers.h"
 #include "core/state/game_state.h"
-#include "operations/developer/inspection_content.h"
+#include "operations/developer/developer_views.h"
 #include "operations/map/map_markers.h"
 #include "operations/map/map_view.h"
 #include "operations/map/region_arrows.h"

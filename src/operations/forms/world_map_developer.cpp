@@ -11,7 +11,7 @@
 #include "core/state/game_state.h"
 #include "operations/day/end_of_day.h"
 #include "operations/developer/developer_tools.h"
-#include "operations/developer/inspection_content.h"
+#include "operations/developer/developer_views.h"
 #include "operations/forms/world_map_form.h"
 #include "operations/groups/group_moves.h"
 

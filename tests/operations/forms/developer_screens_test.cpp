@@ -19,7 +19,7 @@
 #include "core/state/game_state.h"
 #include "core/state/life_cycle.h"
 #include "frontend/start/form_set.h"
-#include "operations/developer/inspection_content.h"
+#include "operations/developer/developer_views.h"
 #include "operations/draw/map_rendering.h"
 #include "operations/forms/developer/catalogue_browser_form.h"
 #include "operations/forms/developer/dollar_form.h"

@@ -7,7 +7,7 @@
 #include "core/draw/catalogue_picture.h"
 #include "core/draw/kit/screen_kit.h"
 #include "core/draw/picture_files.h"
-#include "operations/developer/inspection_content.h"
+#include "operations/developer/developer_views.h"
 
 namespace vantor {
 namespace {

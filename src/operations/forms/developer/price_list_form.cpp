@@ -5,7 +5,7 @@
 #include "core/draw/kit/screen_kit.h"
 #include "core/draw/shared_pictures.h"
 #include "core/ports/screen_port.h"
-#include "operations/developer/inspection_content.h"
+#include "operations/developer/developer_views.h"
 
 namespace vantor {
 namespace {

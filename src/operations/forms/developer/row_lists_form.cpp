@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/draw/kit/screen_kit.h"
-#include "operations/developer/inspection_content.h"
+#include "operations/developer/developer_views.h"
 
 namespace vantor {
 namespace {

@@ -5,7 +5,7 @@
 // press on a cell names it and shows the item there. Shown modally from the
 // map's btHQ; left by its close button.
 
-#include "operations/developer/inspection_content.h"
+#include "operations/developer/developer_views.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/form.h"
 

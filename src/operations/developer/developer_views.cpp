@@ -1,4 +1,4 @@
-#include "operations/developer/inspection_content.h"
+#include "operations/developer/developer_views.h"
 
 #include <algorithm>
 #include <utility>
