@@ -34,8 +34,10 @@
 #include "frontend/menu/reset_game.h"
 #include "frontend/start/form_set.h"
 #include "frontend/start/program_start.h"
+#include "operations/forms/route_form.h"
 #include "operations/forms/world_map_form.h"
-#include "operations/market/market.h"
+#include "operations/map/map_view.h"
+#include "operations/travel/travel.h"
 #include "platform/sys/time_source.h"
 #include "platform/temp_folder.h"
 #include "support/contest_player.h"
@@ -115,6 +117,7 @@ class CampaignPlaythrough : public testing::ScreenTest {
     player_.reset();
     port_.reset();
     screens_.reset();
+    GoToMarketOnArrival = true;
     ResetGameState();
     GameStatus.CampaignProgress = {};
     SetPlacementWait(nullptr);
@@ -262,11 +265,39 @@ class CampaignPlaythrough : public testing::ScreenTest {
     EXPECT_EQ(GameStatus.MissionResult, 0);
   }
 
-  // The player comes to Mexico City with a strong team, and the jury is weak
-  // today: the Oscar from the map's command panel wins the level.
+  // A press on Mexico City on the map, the route flown without the market;
+  // what the arrival brings is declined.
+  void TravelToMexico() {
+    ASSERT_NE(GameStatus.CurrentCountry, kMexico) << "the level starts elsewhere in North America";
+    ASSERT_TRUE(ShownInView(kMexico, GameStatus.MapView));
+    player_ = std::make_unique<testing::ContestPlayer>(*forms_, testing::ContestPlayer::Answer::kDecline);
+    bool routed = false;
+    When([this] { return Up(FormId::F_PUT); },
+         [&] {
+           routed = true;
+           auto& route = Form<TF_PUT>(FormId::F_PUT);
+           EXPECT_EQ(route.Tag, kMexico);
+           if (route.cbOdmahNaBuy.Checked()) Click(route.cbOdmahNaBuy);
+           EXPECT_FALSE(route.cbOdmahNaBuy.Checked());
+           Click(route.sbtPUTUJ);
+         });
+    const MapPoint mexico = ViewPoint(kMexico, GameStatus.MapView);
+    testing::Press(mexico.x, mexico.y);
+    testing::Release(mexico.x, mexico.y);
+    Settle();
+    player_.reset();
+    EXPECT_TRUE(routed);
+    EXPECT_EQ(GameStatus.CurrentCountry, kMexico);
+    EXPECT_TRUE(Up(FormId::f_mapa));
+    EXPECT_FALSE(Up(FormId::F_BUY));
+    EXPECT_FALSE(Up(FormId::F_LET));
+    EXPECT_EQ(GameStatus.MissionResult, 0);
+    EXPECT_EQ(GameStatus.MayAct, 1) << "nobody sent the player out of the city";
+  }
+
+  // With a strong team in Mexico City and the jury weak today, the Oscar from
+  // the map's command panel wins the level.
   void WinTheFirstLevelsOscar() {
-    GameStatus.CurrentCountry = kMexico;
-    BuildCountryMarket(kMexico);
     MoPR[0].Strength.Fill(250);
     for (int i = 0; i < 3; ++i) HireFashionDesigner(static_cast<std::uint16_t>(kFirstHireRow + i));
     Map().Repaint();
@@ -518,6 +549,7 @@ class CampaignPlaythrough : public testing::ScreenTest {
 TEST_F(CampaignPlaythrough, TheFirstLevelWonLeadsThroughTheProgressScreenToTheSecondLevelsBriefing) {
   StartTheFirstCampaign();
   PlayIntoTheFirstLevel();
+  TravelToMexico();
   WinTheFirstLevelsOscar();
 
   // The second level is on: its map, the campaign carried on.
