@@ -9,8 +9,10 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QTimer>
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -92,7 +94,7 @@ void HireFashionDesigner(std::uint16_t id) {
 // Whether the text drawn in that font at (x, y) of the window left a pixel of its colour.
 bool TextShown(const QImage& shown, const kit::FontSpec& font, int x, int y, const std::string& text) {
   const int width = kit::TextWidth(font, text);
-  return width > 0 && HasColourIn(shown, {x, y, x + width, y + 2 * font.size}, font.colour);
+  return width > 0 && HasColourIn(shown, {x, y, x + width, y + font.size + 4}, font.colour);
 }
 
 class CampaignPlaythrough : public testing::ScreenTest {
@@ -118,6 +120,10 @@ class CampaignPlaythrough : public testing::ScreenTest {
     port_.reset();
     screens_.reset();
     GoToMarketOnArrival = true;
+    // An answer queued with When for a screen that never came keeps
+    // polling: it must not run in a later test, over this one's locals.
+    for (QTimer* waiting : qApp->findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
+      if (!waiting->isSingleShot()) delete waiting;
     ResetGameState();
     GameStatus.CampaignProgress = {};
     SetPlacementWait(nullptr);
@@ -151,6 +157,14 @@ class CampaignPlaythrough : public testing::ScreenTest {
     edit.SetText("");
     testing::Type(text);
     Settle();
+  }
+  // What the game wrote into its name and score folder.
+  std::vector<std::string> WrittenFiles() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path() / "BIN" / "BAZ"))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
   }
   // The window point of (x, y) on the campaign screen.
   QPoint OnCampaignScreen(int x, int y) {
@@ -525,6 +539,8 @@ class CampaignPlaythrough : public testing::ScreenTest {
     testing::GameSnapshot again;
     for (int r = 1; r <= CatalogueTable::kLast; ++r) again.catalogue[r].Location = afterDefeat.catalogue[r].Location;
     EXPECT_EQ(again.Differences(afterDefeat), std::vector<std::string>{});
+    EXPECT_EQ(port_->Count("modal", FormId::F_SKOR), 0);
+    EXPECT_EQ(WrittenFiles(), std::vector<std::string>{"NAME.OBJ"}) << "a defeat enters no score";
 
     Settle();
     const QImage menuNow = testing::Grab();
@@ -560,6 +576,8 @@ TEST_F(CampaignPlaythrough, TheFirstLevelWonLeadsThroughTheProgressScreenToTheSe
   EXPECT_EQ(GameStatus.MissionIndex, kEasyBrazilRow);
   EXPECT_EQ(Progress().CampaignLevel, 2);
   EXPECT_EQ(Progress().CampaignScore, static_cast<std::uint16_t>(levelScore_));
+  EXPECT_EQ(port_->Count("modal", FormId::F_SKOR), 0) << "a level's score waits for the campaign's end";
+  EXPECT_EQ(WrittenFiles(), std::vector<std::string>{"NAME.OBJ"});
   EXPECT_TRUE(messages_.messages().empty()) << messages_.messages().front();
 }
 
