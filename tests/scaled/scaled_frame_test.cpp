@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QGraphicsProxyWidget>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -254,6 +257,32 @@ TEST_F(ScaledFrameTest, ClicksAndKeysReachTheEditAndTheModalFormAboveIt) {
   EXPECT_TRUE(answered);
   TypeOnScreen(QStringLiteral("a"));
   EXPECT_EQ(name.Text(), "Anna");
+}
+
+// A combo box's list opens over the enlarged frame, enlarged with it, and a
+// click on an item there picks it.
+TEST_F(ScaledFrameTest, AComboBoxsListOpensEnlargedAndTakesTheClickOnAnItem) {
+  platform::ComboBox names(screen_);
+  names.SetBounds(241, 356, 165, 24);
+  names.SetItems({"Maison Vell", "Atelier Noor", "Casa Lumen"});
+  int changes = 0;
+  names.OnChange = [&] { ++changes; };
+  testing::Settle();
+  ClickOnScreen(OnScreen(241 + 155, 356 + 12));  // its arrow
+  testing::Settle();
+  auto* combo = static_cast<QComboBox*>(names.Widget());
+  QAbstractItemView* list = combo->view();
+  ASSERT_TRUE(list->isVisible());
+  QGraphicsProxyWidget* shownAt = list->window()->graphicsProxyWidget();
+  ASSERT_NE(shownAt, nullptr) << "the list is shown in the game's window, not beside it";
+  const QPoint item = list->viewport()->mapTo(list->window(), list->visualRect(combo->model()->index(2, 0)).center());
+  const QPoint onScreen = shownAt->mapToScene(QPointF(item)).toPoint();
+  ClickOnScreen(onScreen);
+  testing::Settle();
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(names.ItemIndex(), 2);
+  EXPECT_EQ(names.Text(), "Casa Lumen");
 }
 
 TEST_F(ScaledFrameTest, TheDesktopsCloseButtonEndsTheGame) {
