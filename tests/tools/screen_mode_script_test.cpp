@@ -1,5 +1,5 @@
-// The screen-mode script: it switches the display with xrandr when the mode
-// is there and otherwise changes nothing, and it always ends well.
+// The screen-mode script: whatever the game passes it, it changes nothing on
+// the display and ends well.
 
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -19,24 +19,17 @@ namespace {
 
 using testing::TempFolder;
 
-// A stand-in xrandr that lists one output with the given modes and logs its arguments.
-void FakeXrandr(const TempFolder& bin, const std::string& modes) {
-  const std::string script =
-      "#!/bin/sh\n"
-      "echo \"$@\" >> \"" +
-      bin.str() +
-      "/calls\"\n"
-      "if [ \"$1\" = --query ]; then\n"
-      "  echo 'Screen 0: minimum 320 x 200, current 1024 x 768, maximum 8192 x 8192'\n"
-      "  echo 'DP-1 disconnected (normal left inverted right x axis y axis)'\n"
-      "  echo '   640x480       60.00'\n"
-      "  echo 'HDMI-1 connected primary 1024x768+0+0 (normal left inverted right) 510mm x 290mm'\n" +
-      modes + "fi\n";
-  const std::string path = bin.Write("xrandr", script);
-  std::filesystem::permissions(path, std::filesystem::perms(0755));
+// Stand-ins for the programs a display switch would use: each writes down
+// that it ran.
+void FakeDisplayTools(const TempFolder& bin) {
+  for (const char* name : {"xrandr", "wlr-randr", "gnome-randr", "kscreen-doctor", "xset"}) {
+    const std::string path =
+        bin.Write(name, "#!/bin/sh\necho \"" + std::string(name) + " $*\" >> \"" + bin.str() + "/calls\"\n");
+    std::filesystem::permissions(path, std::filesystem::perms(0755));
+  }
 }
 
-int RunScript(const std::vector<std::string>& args, const std::vector<std::string>& env) {
+int RunScript(const std::vector<std::string>& args, const std::vector<std::string>& env, const std::string& cwd) {
   std::vector<std::string> a = args;
   std::vector<char*> argv;
   for (std::string& s : a) argv.push_back(s.data());
@@ -45,72 +38,57 @@ int RunScript(const std::vector<std::string>& args, const std::vector<std::strin
   std::vector<char*> envp;
   for (std::string& s : e) envp.push_back(s.data());
   envp.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
   pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
+  const int started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (started != 0) return -1;
   int status = 0;
   waitpid(pid, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string Calls(const TempFolder& bin) {
-  std::ifstream file(bin.path() / "calls");
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 std::string Script() { return testing::GeneratedFile(game_files::kScreenModeScript.path); }
 
-std::vector<std::string> Env(const TempFolder& bin, bool display = true) {
-  std::vector<std::string> env = {"PATH=" + bin.str() + ":/usr/bin:/bin"};
-  if (display) env.push_back("DISPLAY=:7");
-  return env;
+std::vector<std::filesystem::path> Entries(const TempFolder& folder) {
+  std::vector<std::filesystem::path> entries;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) entries.push_back(entry);
+  return entries;
 }
 
-const std::string kWith800 = "  echo '   1024x768      60.00*+'\n  echo '   800x600       60.32    56.25'\n";
-const std::string kWithout800 = "  echo '   1024x768      60.00*+'\n";
-
-TEST(ScreenModeScriptTest, SwitchesToAModeTheDisplayOffers) {
-  TempFolder bin;
-  FakeXrandr(bin, kWith800);
-  EXPECT_EQ(RunScript({Script(), "/w800", "/h600", "/b24"}, Env(bin)), 0);
-  EXPECT_EQ(Calls(bin), "--query\n--output HDMI-1 --mode 800x600\n");
+TEST(ScreenModeScriptTest, TakesAnyArgumentsChangesNothingAndEndsWell) {
+  const std::vector<std::vector<std::string>> argumentForms = {
+      {"/w800", "/h600", "/b24"},   // as the game starts it
+      {" /w800 /h600 /b8"},         // the settings as one string
+      {"/w1024", "/h768", "/b16"},  // the restore at Exit
+      {},
+      {"-w", "800", "-h", "600"},
+      {"/w800;reboot", "$(touch made)", "`touch made`", "/h"},
+      {"--help"},
+  };
+  for (const std::vector<std::string>& arguments : argumentForms) {
+    std::string shown;
+    for (const std::string& a : arguments) shown += "[" + a + "]";
+    SCOPED_TRACE(shown);
+    TempFolder bin;
+    FakeDisplayTools(bin);
+    TempFolder work;
+    std::vector<std::string> args = {Script()};
+    args.insert(args.end(), arguments.begin(), arguments.end());
+    EXPECT_EQ(RunScript(args, {"PATH=" + bin.str() + ":/usr/bin:/bin", "DISPLAY=:7", "WAYLAND_DISPLAY=wayland-7"},
+                        work.str()),
+              0);
+    EXPECT_FALSE(std::filesystem::exists(bin.path() / "calls")) << "a display tool ran";
+    EXPECT_TRUE(Entries(work).empty()) << "the script left a file in its folder";
+  }
 }
 
-TEST(ScreenModeScriptTest, TakesTheSettingsAsOneArgumentToo) {
-  TempFolder bin;
-  FakeXrandr(bin, kWith800);
-  EXPECT_EQ(RunScript({Script(), " /w800 /h600 /b8"}, Env(bin)), 0);
-  EXPECT_EQ(Calls(bin), "--query\n--output HDMI-1 --mode 800x600\n");
-}
-
-TEST(ScreenModeScriptTest, ChangesNothingWhenTheModeIsMissing) {
-  TempFolder bin;
-  FakeXrandr(bin, kWithout800);
-  EXPECT_EQ(RunScript({Script(), "/w800", "/h600", "/b24"}, Env(bin)), 0);
-  EXPECT_EQ(Calls(bin), "--query\n");
-}
-
-TEST(ScreenModeScriptTest, ModesOfADisconnectedOutputDoNotCount) {
-  TempFolder bin;
-  FakeXrandr(bin, kWithout800);
-  EXPECT_EQ(RunScript({Script(), "/w640", "/h480", "/b24"}, Env(bin)), 0);
-  EXPECT_EQ(Calls(bin), "--query\n");
-}
-
-TEST(ScreenModeScriptTest, EndsWellWithoutADisplayOrXrandr) {
-  TempFolder bin;
-  FakeXrandr(bin, kWith800);
-  EXPECT_EQ(RunScript({Script(), "/w800", "/h600", "/b24"}, Env(bin, false)), 0);
-  EXPECT_EQ(Calls(bin), "");
+TEST(ScreenModeScriptTest, EndsWellWithoutADisplayOrAnyTools) {
   TempFolder empty;
-  EXPECT_EQ(RunScript({Script(), "/w800", "/h600", "/b24"}, {"PATH=" + empty.str(), "DISPLAY=:7"}), 0);
-}
-
-TEST(ScreenModeScriptTest, IgnoresSettingsThatAreNotNumbers) {
-  TempFolder bin;
-  FakeXrandr(bin, kWith800);
-  EXPECT_EQ(RunScript({Script(), "/w800;reboot", "/h600", "/b24"}, Env(bin)), 0);
-  EXPECT_EQ(RunScript({Script()}, Env(bin)), 0);
-  EXPECT_EQ(Calls(bin), "");
+  EXPECT_EQ(RunScript({Script(), "/w800", "/h600", "/b24"}, {"PATH=" + empty.str()}, empty.str()), 0);
+  EXPECT_TRUE(Entries(empty).empty());
 }
 
 }  // namespace

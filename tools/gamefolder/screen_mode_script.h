@@ -1,6 +1,7 @@
 #pragma once
-// "\BIN\AUT\vantor.bat": the script the start-up runs to put the display at
-// the size the game wants, and at exit to put it back.
+// "\BIN\AUT\vantor.bat": the script the start-up runs with the size the game
+// wants, and at exit with the size the display had. The player's display is
+// left as it is: the game fills any screen by enlarging its own frame.
 
 #include <string>
 

@@ -48,9 +48,9 @@ class ExposureWatch final : public QObject {
 // A busy wait shows only what reaches a window the desktop has put on the
 // screen, and the first one comes before the event loop runs (the
 // screen-mode notice): the window is shown and exposed before any screen.
-void ShowExposed(QWidget& widget) {
-  widget.show();
-  QWindow* window = widget.windowHandle();
+void ShowExposed(GameWindow& game) {
+  game.Show();
+  QWindow* window = game.TopLevel()->windowHandle();
   if (!window || window->isExposed()) return;
   QEventLoop loop;
   ExposureWatch watch(*window, loop);
@@ -79,7 +79,7 @@ int RunApplication(int argc, char** argv, const StartUp& start, const Ending& en
   SetPlainMessageSink(ShowPlainMessageInWindow);
   SetDialogProvider(&dialogs);
   SetDesktopDisplay(&display);
-  ShowExposed(*window.Widget());
+  ShowExposed(window);
 
   std::shared_ptr<void> screens;
   RunHandler([&] {
@@ -113,7 +113,7 @@ void ProcessMessages() {
 }
 
 void MinimizeApplication() {
-  if (GameWindow* window = GameWindow::Existing()) window->Widget()->showMinimized();
+  if (GameWindow* window = GameWindow::Existing()) window->TopLevel()->showMinimized();
 }
 
 void TerminateApplication() {
@@ -135,7 +135,7 @@ Form* ActiveForm() {
 void SetApplicationTitle(std::string_view newTitle) {
   title = newTitle;
   if (GameWindow* window = GameWindow::Existing()) {
-    window->Widget()->setWindowTitle(QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size())));
+    window->SetTitle(QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size())));
   }
 }
 

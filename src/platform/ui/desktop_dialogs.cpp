@@ -26,7 +26,7 @@ MessageAnswer DesktopDialogs::MessageBox(std::string_view text, std::string_view
 std::optional<std::string> DesktopDialogs::OpenFile(const FileDialogRequest& request) {
   GameWindow* window = GameWindow::Existing();
   const QString title = request.title.empty() ? QStringLiteral("Open") : QString::fromStdString(request.title);
-  return Chosen(QFileDialog::getOpenFileName(window ? window->Widget() : nullptr, title, PathText(request.folder)));
+  return Chosen(QFileDialog::getOpenFileName(window ? window->TopLevel() : nullptr, title, PathText(request.folder)));
 }
 
 std::optional<std::string> DesktopDialogs::SaveFile(const FileDialogRequest& request) {
@@ -37,7 +37,7 @@ std::optional<std::string> DesktopDialogs::SaveFile(const FileDialogRequest& req
     if (!start.isEmpty() && !start.endsWith(QLatin1Char('/'))) start += QLatin1Char('/');
     start += PathText(request.proposedName);
   }
-  return Chosen(QFileDialog::getSaveFileName(window ? window->Widget() : nullptr, title, start));
+  return Chosen(QFileDialog::getSaveFileName(window ? window->TopLevel() : nullptr, title, start));
 }
 
 }  // namespace vantor::platform

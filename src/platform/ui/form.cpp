@@ -168,7 +168,7 @@ int Form::ShowModal() {
   GameWindow& window = GameWindow::Get();
   if (window.Terminated()) return Tag;
   if (visible_ || modal_) throw std::logic_error("Cannot make a visible window modal");
-  const QPointer<QWidget> previousFocus = QApplication::focusWidget();
+  const QPointer<QWidget> previousFocus = window.KeyboardWidget();
   ++modalShowings;
   modal_ = true;
   endRequested_ = false;

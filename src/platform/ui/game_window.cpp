@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QPalette>
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 #include <stdexcept>
@@ -14,6 +15,7 @@
 #include "platform/ui/error_boundary.h"
 #include "platform/ui/form.h"
 #include "platform/ui/form_widget.h"
+#include "platform/ui/frame_presenter.h"
 
 namespace vantor::platform {
 namespace {
@@ -104,6 +106,10 @@ void GameWindow::Destroy() {
 }
 
 GameWindow::GameWindow() : window_(new WindowWidget()), gate_(new InputGate(*this)) {
+  // On a screen of another size the frame is shown enlarged in a window
+  // that fills it; on one of 800 x 600 the frame is the window.
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (NeedsPresenter(screen)) presenter_ = new FramePresenter(*window_, screen);
   QCoreApplication::instance()->installEventFilter(gate_);
   SetBusyWaitPresenter(PresentWindow);
 }
@@ -112,7 +118,39 @@ GameWindow::~GameWindow() {
   SetBusyWaitPresenter(nullptr);
   if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(gate_);
   delete gate_;
-  delete window_;  // with every form widget in it; the forms see their widgets gone
+  // With every form widget in it; the forms see their widgets gone.
+  if (presenter_) {
+    delete presenter_;  // and the frame it holds
+  } else {
+    delete window_;
+  }
+}
+
+QWidget* GameWindow::TopLevel() const { return presenter_ ? presenter_->Window() : window_; }
+
+void GameWindow::Show() {
+  if (presenter_) {
+    presenter_->Show();
+  } else {
+    window_->show();
+  }
+}
+
+void GameWindow::SetTitle(const QString& title) {
+  window_->setWindowTitle(title);
+  if (presenter_) presenter_->Window()->setWindowTitle(title);
+}
+
+QWidget* GameWindow::KeyboardWidget() const {
+  QWidget* focus = QApplication::focusWidget();
+  // Shown enlarged, the desktop gives the keyboard to the presenter, which
+  // hands the keys on to the frame's control that has it.
+  if (presenter_ && focus == presenter_->Window()) return window_->focusWidget();
+  return focus;
+}
+
+QPoint GameWindow::TopLevelPointOf(QPoint framePoint) const {
+  return presenter_ ? presenter_->WindowPointOf(framePoint) : framePoint;
 }
 
 void GameWindow::Add(Form& form) { forms_.push_back(&form); }
@@ -144,7 +182,7 @@ void GameWindow::Unstack(Form& form) {
   if (QWidget* widget = form.Widget()) {
     // Qt would pass the keyboard on by itself, as a Tab does (an edit that
     // gets it so selects all its text); we hand it back below instead.
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = KeyboardWidget();
     if (focus && (focus == widget || widget->isAncestorOf(focus))) focus->clearFocus();
     widget->hide();
   }
@@ -159,7 +197,7 @@ void GameWindow::Unstack(Form& form) {
     Activate(TopmostActivatable());
   } else if (active_ && !TopModal() && active_->Widget()) {
     // The keyboard comes back to the active form from the dialog that had it.
-    if (!active_->Widget()->isAncestorOf(QApplication::focusWidget())) active_->FocusIn();
+    if (!active_->Widget()->isAncestorOf(KeyboardWidget())) active_->FocusIn();
   }
 }
 
@@ -196,7 +234,7 @@ void GameWindow::Activate(Form* form) {
   if (form == active_) return;
   if (active_ && active_->Widget()) {
     // The focused control comes back when the form is active again.
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = KeyboardWidget();
     if (focus && active_->Widget()->isAncestorOf(focus)) active_->activeControl_ = focus;
   }
   active_ = form;
@@ -232,6 +270,10 @@ void GameWindow::ScheduleRepaint() {
 }
 
 void GameWindow::Present() {
+  if (presenter_) {
+    presenter_->Present();
+    return;
+  }
   for (Form* form : stack_) {
     if (QWidget* widget = form->Widget()) widget->repaint();
   }

@@ -1,18 +1,21 @@
 #pragma once
 // Inside the layer only: the one 800 x 600 window that every form is drawn
-// in. It keeps the forms' stacking (modal forms over all others), which form
-// is active, which form may take input while modal forms are up, and the end
-// of the program.
+// in, the frame. On a screen of another size the desktop shows it enlarged
+// in a window that fills the screen (frame_presenter.h). It keeps the forms' stacking (modal forms over all others),
+// which form is active, which form may take input while modal forms are up, and the end of the program.
 
 #include <QObject>
+#include <QPoint>
 #include <QRegion>
 #include <vector>
 
+class QString;
 class QWidget;
 
 namespace vantor::platform {
 
 class Form;
+class FramePresenter;
 
 class GameWindow {
  public:
@@ -22,7 +25,17 @@ class GameWindow {
   // Closes the window and every form widget in it (the program's end).
   static void Destroy();
 
+  // The frame: 800 x 600, every form widget in it, what grab() shows.
   QWidget* Widget() const { return window_; }
+  // The window the desktop shows: the frame, or the full-screen window that
+  // shows it enlarged.
+  QWidget* TopLevel() const;
+  void Show();
+  void SetTitle(const QString& title);
+  // The control that has the keyboard, wherever the frame is shown.
+  QWidget* KeyboardWidget() const;
+  // The point of the desktop's window that lands on a point of the frame.
+  QPoint TopLevelPointOf(QPoint framePoint) const;
 
   void Add(Form& form);
   void Remove(Form& form);
@@ -62,6 +75,7 @@ class GameWindow {
   Form* TopmostActivatable() const;
 
   QWidget* window_ = nullptr;
+  FramePresenter* presenter_ = nullptr;
   QObject* gate_ = nullptr;
   std::vector<Form*> forms_;
   std::vector<Form*> stack_;  // the visible forms, bottom first

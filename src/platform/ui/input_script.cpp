@@ -62,7 +62,7 @@ class Player {
     ++next_;
     if (step.what == "click") Click(step.x, step.y);
     if (step.what == "type") Type(step.text);
-    if (step.what == "close") GameWindow::Get().Widget()->close();
+    if (step.what == "close") GameWindow::Get().TopLevel()->close();
     QTimer::singleShot(0, [this] { Next(); });
   }
 
@@ -80,9 +80,9 @@ class Player {
   // the point. Posted, so that a modal form the click opens does not hold
   // up the script.
   static void Click(int x, int y) {
-    QWindow* window = GameWindow::Get().Widget()->windowHandle();
+    QWindow* window = GameWindow::Get().TopLevel()->windowHandle();
     if (!window) return;
-    const QPointF at(x, y);
+    const QPointF at(GameWindow::Get().TopLevelPointOf(QPoint(x, y)));
     const QPointF global = window->mapToGlobal(at.toPoint());
     const auto post = [&](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held) {
       QCoreApplication::postEvent(window, new QMouseEvent(type, at, at, global, button, held, Qt::NoModifier,
@@ -94,7 +94,7 @@ class Player {
   }
   // To the control that has the keyboard, as the desktop sends it.
   static void Type(const std::string& text) {
-    QWindow* window = GameWindow::Get().Widget()->windowHandle();
+    QWindow* window = GameWindow::Get().TopLevel()->windowHandle();
     if (!window) return;
     for (const char c : text) {
       const QString typed(QChar::fromLatin1(c));

@@ -3,7 +3,7 @@
 // file: plays a list of steps through the window's own input, for a
 // compositor that takes no injected input. One step a line:
 //   wait MS               pause before the next step
-//   click X Y             a left click at window pixel (X, Y)
+//   click X Y             a left click at frame pixel (X, Y), however enlarged
 //   type WORD             the word's keys, for the control with the keyboard
 //   until X Y RRGGBB MS   wait until that pixel shows the colour, at most MS
 //   close                 the desktop's close button
