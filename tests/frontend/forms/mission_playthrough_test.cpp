@@ -426,6 +426,7 @@ void MissionPlayThrough::EndTheDay() {
   player_->atReport = [&] {
     dayShown = GameStatus.GameClock.Day;
     platform::Form& report = forms_->Get(FormId::F_noviDan);
+    report.Repaint();  // what it shows, painted or about to be
     const QImage shown = report.Surface();
     sheet = PixelAt(shown, 5, 150) == Rgb(192, 192, 192) && PixelAt(shown, 257, 200) == colours::kBlack;
   };
