@@ -467,6 +467,7 @@ void MissionPlayThrough::WinTheOscarAndSubmitTheScore() {
          EXPECT_FALSE(Up(FormId::f_mapa)) << "the map gave way to the end of the mission";
          EXPECT_GT(GameStatus.Cash, cashBefore) << "the Oscar's prize";
          EXPECT_EQ(GameStatus.MissionResult, 1);
+         EXPECT_EQ(GameStatus.GameClock.Day, 2) << "won after the nights of the flight and of End Day";
          score_ = GameStatus.MissionScore;
          EXPECT_GT(score_, 0);
          // The statistics: the cash's line and the enemy units' line in yellow.
@@ -502,8 +503,10 @@ void MissionPlayThrough::WinTheOscarAndSubmitTheScore() {
                        EXPECT_NE(After(arguments, "--body").find("NICK NAME:Nick"), std::string::npos)
                            << After(arguments, "--body");
                        const std::string attached = After(arguments, "--attach");
-                       ASSERT_TRUE(std::filesystem::exists(attached)) << "the attachment: " << attached;
-                       EXPECT_TRUE(std::filesystem::equivalent(attached, table)) << attached;
+                       EXPECT_TRUE(std::filesystem::exists(attached)) << "the attachment: " << attached;
+                       if (std::filesystem::exists(attached)) {
+                         EXPECT_TRUE(std::filesystem::equivalent(attached, table)) << attached;
+                       }
                        EXPECT_EQ(std::count(arguments.begin(), arguments.end(), "--attach"), 1)
                            << "the one table on disk";
                        submitted = true;
@@ -547,8 +550,8 @@ void MissionPlayThrough::FindTheRowInTheMenusScoreTables() {
          for (int k = 1; k < scores.CBLISTA.ItemCount() && entry < 0; ++k) {
            if (MissionRowOfListEntry(k) == kRioOscarRow) entry = k;
          }
-         ASSERT_GT(entry, 0) << "the Rio Oscar's table in the list";
-         ChooseFromList(scores.CBLISTA, entry);
+         EXPECT_GT(entry, 0) << "the Rio Oscar's table in the list";
+         if (entry > 0) ChooseFromList(scores.CBLISTA, entry);
          EXPECT_EQ(scores.lbImeSCENA.Caption(), "Rio Fashion Oscar");
          EXPECT_EQ(ScoreRows[1].PlayerName(), kPlayer);
          EXPECT_EQ(ScoreRows[1].Score(), score_);
@@ -571,7 +574,7 @@ TEST_F(MissionPlayThrough, TheRioOscarWonByClicksLeavesItsRowInTheScoreTableForT
   ASSERT_NO_FATAL_FAILURE(CreateTheCharacterAndReadTheBriefing());
   ASSERT_NO_FATAL_FAILURE(FlyTo(kRio));
   ASSERT_NO_FATAL_FAILURE(BuyADesignerAtTheMarket());
-  // A night before the contest: the win comes on the mission's second day.
+  // Another night before the contest: the win comes after two.
   ASSERT_NO_FATAL_FAILURE(EndTheDay());
   ASSERT_NO_FATAL_FAILURE(WinTheOscarAndSubmitTheScore());
   EndTheProgram();
