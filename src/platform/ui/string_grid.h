@@ -109,6 +109,8 @@ class StringGrid : public Control {
   void MoveTo(int col, int row);
   void ScrollIntoView(int row);
   void Wheel(int steps);
+  bool Showing() const;
+  void Shown();
   void QueueRender();
   void Render();
   void DrawCell(int col, int row, const QRect& rect, bool selected, bool fixed);
