@@ -81,10 +81,12 @@ constexpr int kPatienceMs = 60000;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// The game folder, with the empty folders the game writes into.
+// The game folder; let go by main, which leaves without running the destructors.
+std::optional<bench::GeneratedFolder> generatedFolder;
+
 const bench::GeneratedFolder& Folder() {
-  static const bench::GeneratedFolder folder(VANTOR_GAMEFOLDER_TOOL, "vantor-play-bench");
-  return folder;
+  if (!generatedFolder) generatedFolder.emplace(VANTOR_GAMEFOLDER_TOOL, "vantor-play-bench");
+  return *generatedFolder;
 }
 
 // The measured process plays in the folder its parent made.
@@ -504,6 +506,7 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  vantor::generatedFolder.reset();
   std::fflush(stdout);
   std::_Exit(0);  // the game window and the forms go with the process
 }
