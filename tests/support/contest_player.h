@@ -3,12 +3,15 @@
 // event loop: the announcement accepted or declined, every unit on the strip
 // dragged to a free green field, "FIGHT" pressed, and every message box
 // clicked away, and so is the daily report. A step queues the next one before it acts, so the modal
-// loops a click opens are played too.
+// loops a click opens are played too; the combat screen itself is played
+// only from the outermost step, once its announcement has been answered.
 
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "combat/engine/battlefield.h"
 #include "combat/forms/announcement_form.h"
@@ -34,9 +37,12 @@ class ContestPlayer {
   // Runs once, when the combat screen is up before its announcement.
   std::function<void()> beforeAnnouncement;
   int announcements = 0;
-  int boxes = 0;                   // message boxes clicked away
-  int reports = 0;                 // daily reports clicked away
-  std::function<void()> atReport;  // looks on as each daily report comes up
+  std::vector<std::string> leftOpen;  // the announcement's lines when it stayed open after the answer
+  int boxes = 0;                      // message boxes clicked away
+  int reports = 0;                    // daily reports clicked away
+  std::function<void()> atReport;     // looks on as each daily report comes up
+  int deployable = -1;                // the set-up's count when the strip was deployed
+  int deployed = 0;                   // units that stand on the field where they were dropped
   int fights = 0;
 
  private:
@@ -53,6 +59,13 @@ class ContestPlayer {
       Step();
       --depth_;
     });
+  }
+
+  static std::vector<std::string> Lines(TF_poruka& p) {
+    std::vector<std::string> lines;
+    for (const platform::Label* line : {&p.LB1, &p.LB2, &p.LB3, &p.LB4, &p.lb5, &p.LB6})
+      lines.push_back(line->Caption());
+    return lines;
   }
 
   void Step() {
@@ -87,6 +100,7 @@ class ContestPlayer {
       } else if (p.BT3.Visible()) {
         Click(p.BT3);
       } else {
+        leftOpen = Lines(p);
         Click(p, 178, 10);  // away from every line and button
       }
       return;
@@ -104,7 +118,10 @@ class ContestPlayer {
     }
   }
 
+  // Every unit on the strip dragged to the next free green field, the strip
+  // scrolled on while it holds more, then "Finish Deploy".
   void Deploy() {
+    deployable = BattleSetup.DeployableCount;
     DeployShown();
     for (int i = 0; i < 60 && StripCanScrollRight(); ++i) {
       Click(Combat().sbtSCRdesno);
@@ -127,6 +144,7 @@ class ContestPlayer {
       Move((x + to.x + 30) / 2, (500 + to.y + 30) / 2, Qt::LeftButton);
       Move(to.x + 30, to.y + 30, Qt::LeftButton);
       Release(to.x + 30, to.y + 30);
+      if (FieldAt(target).Owner == FieldOwner::kPlayer) ++deployed;
     }
   }
 

@@ -124,8 +124,7 @@ void TF_SCEN::DGsc1DrawCell(int col, int row, const platform::Rect& rect) {
   platform::Canvas& canvas = DGsc1.Canvas();
   const kit::CanvasKeeper keep(canvas);
   kit::SetFont(canvas, kAsapFont);
-  canvas.brush = {colours::kGrey, platform::BrushStyle::Solid};
-  canvas.TextOut(rect.left + 95, rect.top + 4, " a.s.a.p. ");
+  kit::TextOnBand(canvas, rect.left + 95, rect.top + 4, " a.s.a.p. ", colours::kGrey);
 }
 
 void TF_SCEN::DGsc1SelectCell(int, int row) {

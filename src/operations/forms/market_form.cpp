@@ -22,6 +22,7 @@
 #include "core/state/game_state.h"
 #include "operations/day/end_of_day.h"
 #include "operations/day/mission_check.h"
+#include "operations/draw/command_panel.h"
 #include "operations/draw/side_panel.h"
 #include "operations/map/map_commands.h"
 #include "operations/market/market.h"
@@ -56,16 +57,7 @@ constexpr kit::ControlRow<TF_BUY> kControls[] = {
     {&TF_BUY::btMINIMIZE,        Button,       774,   2,   25,  18, "_"},
     {&TF_BUY::btCLOSE,           Button,       700,   2,   65,  18, "CLOSE",                       {},             kit::kHidden},
     {&TF_BUY::btHELP,            Button,       750, 290,   25,  18, "?",                           {},             kit::kHidden},
-    {&TF_BUY::panelDugmici,      Panel,        612, 307,  185, 141, {},                            {},             kit::kNoBevel, {.colour = palette::kSilver}},
-    {&TF_BUY::sbtBUY,            SpeedButton,    2,   2,   40,  26},
-    {&TF_BUY::sbtBAZEpregled,    SpeedButton,    2,  30,   40,  26},
-    {&TF_BUY::sbtMission,        SpeedButton,    2,  58,   40,  26},
-    {&TF_BUY::sbtStats,          SpeedButton,    2,  86,   40,  26},
-    {&TF_BUY::sbtGame,           SpeedButton,    2, 114,   40,  26},
-    {&TF_BUY::sbtFashionShow,    SpeedButton,   91,   2,   89,  26},
-    {&TF_BUY::sbtMarketCamp,     SpeedButton,   92,  30,   89,  26},
-    {&TF_BUY::sbtfOSCAR,         SpeedButton,   92,  58,   89,  26},
-    {&TF_BUY::sbtEndDay,         SpeedButton,   93, 113,   87,  26, {},                            {},             0, {.layout = platform::GlyphLayout::Top}},
+    // panelDugmici and its command buttons: kCommandPanelRows (operations/draw/command_panel.h)
     {&TF_BUY::SpeedButton1,      SpeedButton,  162,  95,   17,  14, "?",                           {},             kit::kHidden | kit::kDisabled, {.hint = "Quick Help"}},
     {&TF_BUY::btPRATNJA,         Button,       300, 450,   75,  20, "PRATNJA",                     {},             kit::kHidden},
     {&TF_BUY::BTservis,          Button,       380, 450,   75,  20, "servis",                      {},             kit::kHidden},
@@ -76,23 +68,6 @@ constexpr kit::ControlRow<TF_BUY> kControls[] = {
     {&TF_BUY::Timer1,            Timer,       1000},
 };
 // clang-format on
-
-// The panel's two-state pictures, the map's own; sbtBUY's is set at every paint.
-struct ButtonGlyph {
-  platform::SpeedButton TF_BUY::*button;
-  std::string_view path;
-};
-
-constexpr ButtonGlyph kGlyphs[] = {
-    {&TF_BUY::sbtBAZEpregled, game_files::kObjectsButtonGlyph.path},
-    {&TF_BUY::sbtMission, game_files::kBriefingButtonGlyph.path},
-    {&TF_BUY::sbtStats, game_files::kStatsButtonGlyph.path},
-    {&TF_BUY::sbtGame, game_files::kGameMenuButtonGlyph.path},
-    {&TF_BUY::sbtFashionShow, game_files::kFashionShowGlyph.path},
-    {&TF_BUY::sbtMarketCamp, game_files::kBrandCampaignGlyph.path},
-    {&TF_BUY::sbtfOSCAR, game_files::kFashionOscarGlyph.path},
-    {&TF_BUY::sbtEndDay, game_files::kEndDayGlyph.path},
-};
 
 // The grid's columns: width, font, colour, alignment.
 struct GridColumnSpec {
@@ -148,6 +123,7 @@ const CatalogueEntry& ViewRow(int row) {
 
 TF_BUY::TF_BUY() {
   kit::Place(*this, kControls);
+  kit::Place(*this, kCommandPanelRows<TF_BUY, kMarketCommandPanel>);
   SetColour(palette::kSilver);
   SetFont(kit::MakeFont(kit::Pixels("MS Sans Serif", 11)));
 
@@ -227,11 +203,7 @@ void TF_BUY::PrepareMarketForm() {
   guardShown_ = false;
   if (!glyphsRead_) {
     glyphsRead_ = true;
-    for (const ButtonGlyph& glyph : kGlyphs) {
-      if (const std::optional<platform::Bitmap> picture = LoadGamePicture(glyph.path)) {
-        (this->*glyph.button).SetGlyph(*picture, 2);
-      }
-    }
+    ReadCommandGlyphs(*this, kMarketCommandPanel);
   }
   sbtBUY.SetHint("Back to Map Screen");
   sbtBAZEpregled.SetHint("View all your Company Objects in the world");

@@ -74,14 +74,8 @@ void Badges(platform::Canvas& canvas, const OverviewRow& row) {
   if (!row.FullContinent && !row.BestBrand) return;
   const kit::CanvasKeeper keep(canvas);
   kit::SetFont(canvas, kBadgeFont);
-  if (row.FullContinent) {
-    canvas.brush = {kFullContinentBadge, platform::BrushStyle::Solid};
-    canvas.TextOut(610, row.y + 2, " x2 full cont ");
-  }
-  if (row.BestBrand) {
-    canvas.brush = {kBestBrandBadge, platform::BrushStyle::Solid};
-    canvas.TextOut(530, row.y + 2, " x2 best brand ");
-  }
+  if (row.FullContinent) kit::TextOnBand(canvas, 610, row.y + 2, " x2 full cont ", kFullContinentBadge);
+  if (row.BestBrand) kit::TextOnBand(canvas, 530, row.y + 2, " x2 best brand ", kBestBrandBadge);
 }
 
 void ObjectRow(platform::Canvas& canvas, const OverviewRow& row) {

@@ -20,6 +20,7 @@
 #include "frontend/tutorial/tutorial_flow.h"
 #include "operations/day/end_of_day.h"
 #include "operations/day/mission_check.h"
+#include "operations/draw/command_panel.h"
 #include "operations/draw/map_rendering.h"
 #include "operations/draw/side_panel.h"
 #include "operations/map/map_commands.h"
@@ -54,39 +55,12 @@ constexpr kit::ControlRow<Tf_mapa> kControls[] = {
     {&Tf_mapa::sbtWordl,             SpeedButton,    0,   0,   65,  18,  "World",    kViewFont},
     {&Tf_mapa::sbtBRAND,             SpeedButton,   65,   0,   65,  18,  "Brand",    {},         0, {.hint = "Map shows country political situation"}},
     {&Tf_mapa::sbtEconomy,           SpeedButton,  130,   0,   65,  18,  "Economy",  {},         0, {.hint = "Map shows your agency status"}},
-    {&Tf_mapa::panelDugmici,         Panel,        612, 307,  185,  141, {},         {},         kit::kNoBevel, {.colour = palette::kSilver}},
-    {&Tf_mapa::sbtBUY,               SpeedButton,    2,   2,   40,  26,  {},         {},         0},
-    {&Tf_mapa::sbtBAZEpregled,       SpeedButton,    2,  30,   40,  26,  {},         {},         0},
-    {&Tf_mapa::sbtMission,           SpeedButton,    2,  58,   40,  26,  {},         {},         0},
-    {&Tf_mapa::sbtStats,             SpeedButton,    2,  86,   40,  26,  {},         {},         0},
-    {&Tf_mapa::sbtGame,              SpeedButton,    2, 114,   40,  26,  {},         {},         0, {.hint = "Game options"}},
-    {&Tf_mapa::sbtFashionShow,       SpeedButton,   92,   2,   89,  26,  {},         {},         0},
-    {&Tf_mapa::sbtMarketCamp,        SpeedButton,   92,  30,   89,  26,  {},         {},         0},
-    {&Tf_mapa::sbtfOSCAR,            SpeedButton,   92,  58,   89,  26,  {},         {},         0},
-    {&Tf_mapa::sbtEndDay,            SpeedButton,   93, 113,   89,  26,  {},         {},         0},
+    // panelDugmici and its command buttons: kCommandPanelRows (operations/draw/command_panel.h)
     {&Tf_mapa::sbtHelp,              SpeedButton,  162,  95,   17,  14,  "?",        {},         kit::kHidden | kit::kDisabled, {.hint = "Quick Help"}},
     {&Tf_mapa::btMINIMIZE,           Button,       774,   2,   25,  18,  "_"},
     {&Tf_mapa::Timer1,               Timer,        500},
 };
 // clang-format on
-
-// The command buttons' two-state pictures, read when the map is first shown.
-struct ButtonGlyph {
-  platform::SpeedButton Tf_mapa::*button;
-  std::string_view path;
-};
-
-constexpr ButtonGlyph kGlyphs[] = {
-    {&Tf_mapa::sbtBUY, game_files::kMarketButtonGlyph.path},
-    {&Tf_mapa::sbtBAZEpregled, game_files::kObjectsButtonGlyph.path},
-    {&Tf_mapa::sbtMission, game_files::kBriefingButtonGlyph.path},
-    {&Tf_mapa::sbtStats, game_files::kStatsButtonGlyph.path},
-    {&Tf_mapa::sbtGame, game_files::kGameMenuButtonGlyph.path},
-    {&Tf_mapa::sbtFashionShow, game_files::kFashionShowGlyph.path},
-    {&Tf_mapa::sbtMarketCamp, game_files::kBrandCampaignGlyph.path},
-    {&Tf_mapa::sbtfOSCAR, game_files::kFashionOscarGlyph.path},
-    {&Tf_mapa::sbtEndDay, game_files::kEndDayGlyph.path},
-};
 
 // A continent label: its bounds, and the frame its click flashes.
 struct ContinentLabel {
@@ -125,6 +99,7 @@ std::array<platform::SpeedButton*, 9> CommandButtons(Tf_mapa& map) {
 
 Tf_mapa::Tf_mapa() : askTravel(AskTravel) {
   kit::Place(*this, kControls);
+  kit::Place(*this, kCommandPanelRows<Tf_mapa, kMapCommandPanel>);
   SetColour(palette::kSilver);
   SetFont(kit::MakeFont(kit::Pixels("MS Sans Serif", 11)));
 
@@ -188,11 +163,7 @@ void Tf_mapa::DrawDayHour() {
 void Tf_mapa::FormActivate() {
   if (!glyphsRead_) {
     glyphsRead_ = true;
-    for (const ButtonGlyph& glyph : kGlyphs) {
-      if (const std::optional<platform::Bitmap> picture = LoadGamePicture(glyph.path)) {
-        (this->*glyph.button).SetGlyph(*picture, 2);
-      }
-    }
+    ReadCommandGlyphs(*this, kMapCommandPanel);
   }
   sbtBUY.SetHint("Go to City Market to buy Company objects and hire Employees");
   sbtBAZEpregled.SetHint("View all your Company Objects in the world");

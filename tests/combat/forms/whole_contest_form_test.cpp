@@ -8,19 +8,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QTimer>
 #include <algorithm>
 #include <cstdint>
 #include <functional>
-#include <string>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "combat/contest_world.h"
 #include "combat/engine/battlefield.h"
-#include "combat/forms/announcement_form.h"
 #include "combat/forms/combat_form.h"
-#include "combat/screen/combat_screen.h"
 #include "combat/setup/combat_codes.h"
 #include "combat/setup/combat_setup.h"
 #include "core/draw/load_pictures.h"
@@ -32,8 +29,8 @@
 #include "core/state/game_state.h"
 #include "core/state/life_cycle.h"
 #include "frontend/start/form_set.h"
-#include "operations/forms/message_box_form.h"
 #include "platform/sys/time_source.h"
+#include "support/contest_player.h"
 #include "support/fake_screens.h"
 #include "support/fake_time.h"
 #include "support/forms_port.h"
@@ -55,133 +52,8 @@ constexpr int kNoMessage = 0;
 
 void NoPlacementWait(std::int32_t) {}
 
-// What the player does with the announcement.
-enum class Answer { kAccept, kDecline };
-
-// Plays the screens from the event loop: whatever is on top gets the click a
-// player would give it. A step queues the next one before it acts, so the
-// modal loops a click opens are played too; the combat screen itself is
-// played only from the outermost step.
-class Player {
- public:
-  Player(FormSet& forms, Answer answer) : forms_(forms), answer_(answer) {}
-  ~Player() { *stopped_ = true; }
-
-  void Start() { Queue(); }
-
-  // Runs once, from the first step that finds the screen up before its announcement.
-  std::function<void()> beforeAnnouncement;
-  int announcements = 0;
-  std::vector<std::string> firstLines;  // the announcement's lines when it came up
-  std::vector<std::string> afterNo;     // its lines after the decline, when it stayed open
-  int deployed = 0;
-  int deployable = -1;
-  int fights = 0;
-
- private:
-  TF_COMBAT& Combat() { return static_cast<TF_COMBAT&>(forms_.Get(FormId::F_COMBAT)); }
-  TF_poruka& Announcement() { return static_cast<TF_poruka&>(forms_.Get(FormId::F_poruka)); }
-  TF_PORraz& Box() { return static_cast<TF_PORraz&>(forms_.Get(FormId::F_PORraz)); }
-
-  void Queue() {
-    auto stopped = stopped_;
-    QTimer::singleShot(5, qApp, [this, stopped] {
-      if (*stopped) return;
-      Queue();
-      ++depth_;
-      Step();
-      --depth_;
-    });
-  }
-
-  static std::vector<std::string> Lines(TF_poruka& p) {
-    std::vector<std::string> lines;
-    for (const platform::Label* line : {&p.LB1, &p.LB2, &p.LB3, &p.LB4, &p.lb5, &p.LB6})
-      lines.push_back(line->Caption());
-    return lines;
-  }
-
-  void Step() {
-    if (Box().Visible()) {
-      TF_PORraz& box = Box();
-      if (box.bt3.Visible())
-        testing::Click(box.bt3);
-      else if (box.BT1.Visible())
-        testing::Click(box.BT1);
-      else
-        testing::Click(box, 5, 5);
-      return;
-    }
-    if (Announcement().Visible()) {
-      TF_poruka& p = Announcement();
-      if (!seenAnnouncement_) {
-        seenAnnouncement_ = true;
-        ++announcements;
-        firstLines = Lines(p);
-      }
-      if (answer_ == Answer::kAccept && p.bt1.Visible() && p.bt1.Enabled()) {
-        testing::Click(p.bt1);
-      } else if (answer_ == Answer::kDecline && p.bt2.Visible() && p.bt2.Enabled()) {
-        testing::Click(p.bt2);
-      } else if (p.BT3.Visible()) {
-        testing::Click(p.BT3);
-      } else {
-        if (answer_ == Answer::kDecline) afterNo = Lines(p);
-        testing::Click(p, 178, 10);  // away from every line and button
-      }
-      return;
-    }
-    seenAnnouncement_ = false;
-    if (depth_ == 1 && announcements == 0 && beforeAnnouncement && Combat().Visible()) {
-      const auto early = std::exchange(beforeAnnouncement, nullptr);
-      early();
-    }
-    // The screen is played once its announcement has been answered, as a player sees it.
-    if (depth_ != 1 || announcements == 0 || !Combat().Visible() || Combat().ContestOver()) return;
-    if (GameStatus.CombatPhase == CombatPhaseCode::kDeploying) {
-      Deploy();
-    } else if (GameStatus.CombatPhase == CombatPhaseCode::kFighting && Combat().sbtAttack.Visible() && fights < 30) {
-      ++fights;
-      testing::Click(Combat().sbtAttack);
-    }
-  }
-
-  // Every unit on the strip dragged to the next free green field, the strip
-  // scrolled on while it holds more, then "Finish Deploy".
-  void Deploy() {
-    deployable = BattleSetup.DeployableCount;
-    DeployShown();
-    for (int i = 0; i < 60 && StripCanScrollRight(); ++i) {
-      testing::Click(Combat().sbtSCRdesno);
-      DeployShown();
-    }
-    testing::Click(Combat().sbtKrajDeploy);
-  }
-  void DeployShown() {
-    for (int d = 1; d <= kStripSlots; ++d) {
-      const int entry = StripEntryShown(d);
-      if (entry == 0 || DeployStrip[entry].Id == 0) continue;
-      FieldRef target{};
-      ForEachField([&](FieldRef f) {
-        if (target.half == 0 && f.half == 1 && FieldAt(f).UnitId == 0) target = f;
-      });
-      if (target.half == 0) break;
-      const ScreenPoint to = PositionOf(FieldAt(target));
-      const int x = StripSlotX(d) + 30;
-      testing::Press(x, 500);
-      testing::Move((x + to.x + 30) / 2, (500 + to.y + 30) / 2, Qt::LeftButton);
-      testing::Move(to.x + 30, to.y + 30, Qt::LeftButton);
-      testing::Release(to.x + 30, to.y + 30);
-      if (FieldAt(target).Owner == FieldOwner::kPlayer) ++deployed;
-    }
-  }
-
-  FormSet& forms_;
-  Answer answer_;
-  int depth_ = 0;
-  bool seenAnnouncement_ = false;
-  std::shared_ptr<bool> stopped_ = std::make_shared<bool>(false);
-};
+using testing::ContestPlayer;
+using Answer = ContestPlayer::Answer;
 
 // A contest as a caller asks for it.
 struct Case {
@@ -275,9 +147,8 @@ class WholeContestFormTest : public testing::ScreenTest {
   // Shows the combat screen as a caller does, the player answering with `answer`.
   void Play(Answer answer, std::function<void()> beforeAnnouncement = nullptr) {
     port_.messages.clear();
-    player_ = std::make_unique<Player>(forms_, answer);
+    player_ = std::make_unique<ContestPlayer>(forms_, answer);
     player_->beforeAnnouncement = std::move(beforeAnnouncement);
-    player_->Start();
     Screens().ShowModal(FormId::F_COMBAT);
     testing::Settle();
   }
@@ -294,7 +165,7 @@ class WholeContestFormTest : public testing::ScreenTest {
   FormSet forms_;
   testing::FormsPort port_{forms_};
   testing::MessageRecorder plain_;
-  std::unique_ptr<Player> player_;
+  std::unique_ptr<ContestPlayer> player_;
   std::uint8_t country_ = 0;
   std::uint8_t object_ = 0;
   std::int32_t stake_ = 0;
@@ -330,7 +201,7 @@ TEST_F(WholeContestFormTest, EveryContestIsAnnouncedDeployedAndFoughtToOneOutcom
     const std::uint16_t objectRow = object_ != 0 ? MoPR[object_].CatalogueId : 0;
 
     Play(Answer::kAccept);
-    const Player& p = *player_;
+    const ContestPlayer& p = *player_;
 
     EXPECT_FALSE(forms_.Visible(FormId::F_COMBAT));
     EXPECT_EQ(p.announcements, 1);
@@ -402,7 +273,7 @@ TEST_F(WholeContestFormTest, ADeclinedContestClosesTheScreenWithItsEffectsOnce) 
     const GameClockRecord clockBefore = GameStatus.GameClock;
 
     Play(Answer::kDecline);
-    const Player& p = *player_;
+    const ContestPlayer& p = *player_;
 
     EXPECT_FALSE(forms_.Visible(FormId::F_COMBAT));
     EXPECT_EQ(p.announcements, 1);
@@ -411,9 +282,9 @@ TEST_F(WholeContestFormTest, ADeclinedContestClosesTheScreenWithItsEffectsOnce) 
     EXPECT_TRUE(port_.messages.empty()) << "a decline shows no message box";
     EXPECT_EQ(GameStatus.ExpelCode, d.expel);
     if (d.leaveMessage) {
-      EXPECT_THAT(p.afterNo, Contains("You have to leave the city immediately."));
+      EXPECT_THAT(p.leftOpen, Contains("You have to leave the city immediately."));
     } else if (!IsGroupCode(storedCode_)) {
-      EXPECT_TRUE(p.afterNo.empty()) << "the announcement closed at the answer";
+      EXPECT_TRUE(p.leftOpen.empty()) << "the announcement closed at the answer";
     }
     EXPECT_EQ(zm[country_].BaseBrandPoints, brandBefore);
     EXPECT_EQ(GameStatus.Cash, cashBefore);

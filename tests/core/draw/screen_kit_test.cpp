@@ -1,7 +1,8 @@
 // The screen kit: a keeper gives back what it keeps and nothing else, texts
-// land by their left edge, right edge or middle over what is drawn, fonts
-// grow with the display scale only where they should, lines leave out their
-// end pixel, and a geometry table sets up every kind of control.
+// land by their left edge, right edge or middle over what is drawn or on a
+// band of their own, fonts grow with the display scale only where they
+// should, lines leave out their end pixel, and a geometry table sets up
+// every kind of control.
 
 #include "core/draw/kit/screen_kit.h"
 
@@ -165,6 +166,21 @@ TEST_F(KitTexts, TextsAreDrawnOverThePictureAndGiveTheBrushBack) {
   kit::CentredText(canvas(), 0, 400, 40, "Vantor");
   EXPECT_GT(Count(kInk), 0);
   EXPECT_EQ(Count(colours::kWhite), 0) << "no text cell was filled";
+  EXPECT_EQ(canvas().brush, (platform::Brush{colours::kWhite, BrushStyle::Solid}));
+}
+
+TEST_F(KitTexts, ATextOnABandFillsItsOwnCellAndGivesTheBrushBack) {
+  constexpr Colour kBand = Rgb(0, 128, 0);
+  const std::string text = " x2 best brand ";
+  kit::TextOnBand(canvas(), 10, 5, text, kBand);
+  const int width = canvas().TextWidth(text);
+  const int height = canvas().TextHeight(text);
+  EXPECT_GT(Count(kInk), 0);
+  EXPECT_EQ(Count(kBand) + Count(kInk), width * height) << "the cell is band or letters, nothing around it";
+  EXPECT_EQ(canvas().Pixel(10, 5), kBand) << "the leading space";
+  EXPECT_EQ(canvas().Pixel(10 + width - 1, 5 + height - 1), kBand) << "the trailing space";
+  EXPECT_EQ(canvas().Pixel(10 + width, 5), kPaper);
+  EXPECT_EQ(canvas().Pixel(10, 5 + height), kPaper);
   EXPECT_EQ(canvas().brush, (platform::Brush{colours::kWhite, BrushStyle::Solid}));
 }
 

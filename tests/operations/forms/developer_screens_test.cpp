@@ -32,6 +32,7 @@
 #include "platform/sys/time_source.h"
 #include "support/fake_screens.h"
 #include "support/fake_time.h"
+#include "support/forms_port.h"
 #include "support/game_snapshot.h"
 #include "support/generated_game_folder.h"
 #include "support/message_recorder.h"
@@ -49,51 +50,6 @@ using testing::Settle;
 constexpr std::uint8_t kEuroasia = 13;
 
 void NoPlacementWait(std::int32_t) {}
-
-// The real forms, but the contest, the night's report, the end of the
-// mission and the message box are only counted: they have their own tests.
-class DeveloperPort final : public ScreenPort {
- public:
-  explicit DeveloperPort(FormSet& forms) : forms_(forms) { InstallScreenPort(this); }
-  ~DeveloperPort() override { InstallScreenPort(&forms_); }
-
-  void Show(FormId form) override { forms_.Show(form); }
-  void Close(FormId form) override { forms_.Close(form); }
-  int ShowModal(FormId form) override {
-    switch (form) {
-      case FormId::F_COMBAT:
-        contests.push_back(BattleSetup.CombatCode);
-        BattleSetup = DefaultRecords::kBattleSetup;
-        return 0;
-      case FormId::F_noviDan:
-      case FormId::F_pobeda:
-      case FormId::F_PORraz:
-        counted.push_back(form);
-        return 0;
-      default:
-        return forms_.ShowModal(form);
-    }
-  }
-  bool Visible(FormId form) override { return forms_.Visible(form); }
-  int Tag(FormId form) override { return forms_.Tag(form); }
-  void SetTag(FormId form, int tag) override { forms_.SetTag(form, tag); }
-  void ProcessMessages() override { forms_.ProcessMessages(); }
-  void Repaint(FormId form) override { forms_.Repaint(form); }
-  void SetTimerEnabled(FormId form, bool enabled) override { forms_.SetTimerEnabled(form, enabled); }
-  void UpdateMapButtons() override { forms_.UpdateMapButtons(); }
-  void DrawMapStatusPanel() override { forms_.DrawMapStatusPanel(); }
-  void RedrawPlayPanels(FormId screen, bool strip, bool status, bool side) override {
-    forms_.RedrawPlayPanels(screen, strip, status, side);
-  }
-  void DrawDayHour(FormId screen) override { forms_.DrawDayHour(screen); }
-  CombatView& Combat() override { return forms_.Combat(); }
-
-  std::vector<std::uint16_t> contests;
-  std::vector<FormId> counted;
-
- private:
-  FormSet& forms_;
-};
 
 std::vector<std::string> Items(const platform::ListBox& list) {
   std::vector<std::string> items;
@@ -117,6 +73,19 @@ class DeveloperScreensTest : public testing::ScreenTest {
     Groups[3].Leader = 41;
     Groups[3].CombatKind = 2;
     Groups[3].Location = GameStatus.CurrentCountry == 5 ? 6 : 5;
+    // The contest, the night's report, the end of the mission and the
+    // message box are only counted: they have their own tests.
+    port_.Answer(FormId::F_COMBAT, [this] {
+      contests_.push_back(BattleSetup.CombatCode);
+      BattleSetup = DefaultRecords::kBattleSetup;
+      return 0;
+    });
+    for (const FormId form : {FormId::F_noviDan, FormId::F_pobeda, FormId::F_PORraz}) {
+      port_.Answer(form, [this, form] {
+        counted_.push_back(form);
+        return 0;
+      });
+    }
   }
   void TearDown() override {
     for (FormId id : {FormId::F_DOLAR, FormId::f_mapa}) forms_.Get(id).Close();
@@ -181,7 +150,9 @@ class DeveloperScreensTest : public testing::ScreenTest {
   testing::FakeScreens fakes_;
   testing::MessageRecorder messages_;
   FormSet forms_;
-  DeveloperPort port_{forms_};
+  testing::FormsPort port_{forms_};
+  std::vector<std::uint16_t> contests_;
+  std::vector<FormId> counted_;
 };
 
 TEST_F(DeveloperScreensTest, InPlayNoneOfTheSeventeenShowsNorAnyCoordinateOrGroupNumber) {
@@ -238,10 +209,10 @@ TEST_F(DeveloperScreensTest, TheContestButtonsRunOnlyTheContestsTheSetUpKnows) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button->Caption());
-    port_.contests.clear();
+    contests_.clear();
     const std::size_t guards = messages_.messages().size();
     Click(*c.button);
-    EXPECT_THAT(port_.contests, ElementsAreArray(c.fought));
+    EXPECT_THAT(contests_, ElementsAreArray(c.fought));
     // The set-up names the contest it has no case for; the screen stays shut.
     EXPECT_EQ(messages_.messages().size() - guards, c.fought.empty() ? 1u : 0u);
     EXPECT_EQ(BattleSetup, DefaultRecords::kBattleSetup);
@@ -258,12 +229,12 @@ TEST_F(DeveloperScreensTest, TheClockButtonMovesTimeAndEndsTheDayWhenMidnightPas
   EXPECT_EQ(GameStatus.GameClock.Day, 2);
   EXPECT_EQ(GameStatus.GameClock.Hour, 19);
   EXPECT_EQ(GameStatus.GameClock.Minute, 40);
-  EXPECT_TRUE(port_.counted.empty());
+  EXPECT_TRUE(counted_.empty());
   Click(map.POVVRMEM);
   EXPECT_EQ(GameStatus.GameClock.Day, 3);
   EXPECT_EQ(GameStatus.GameClock.Hour, 14);
   EXPECT_EQ(GameStatus.GameClock.Minute, 20);
-  EXPECT_THAT(port_.counted, Contains(FormId::F_noviDan)) << "the night's report";
+  EXPECT_THAT(counted_, Contains(FormId::F_noviDan)) << "the night's report";
 }
 
 TEST_F(DeveloperScreensTest, TheMoveButtonsMoveThePersonsAndTheGroups) {

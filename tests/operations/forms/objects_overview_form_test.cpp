@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/content/catalogue.h"
 #include "core/draw/kit/screen_kit.h"
@@ -23,6 +24,8 @@
 #include "frontend/start/form_set.h"
 #include "operations/forms/world_map_form.h"
 #include "operations/items/objects_overview.h"
+#include "operations/map/base_slots.h"
+#include "platform/ui/bitmap.h"
 #include "support/fake_screens.h"
 #include "support/fake_time.h"
 #include "support/generated_game_folder.h"
@@ -206,6 +209,58 @@ TEST_F(ObjectsOverviewFormTest, EachShowingStartsAgainAtTheFirstPage) {
     EXPECT_EQ(overview.Page(), 0);
     EXPECT_FALSE(overview.SbtBack.Enabled());
   });
+}
+
+// A store selling double says why on its row: each badge on its own green
+// band, written in yellow, the best brand's left of the full continent's.
+TEST_F(ObjectsOverviewFormTest, AStoreSellingDoubleShowsEachBadgeOnItsBand) {
+  const std::uint16_t store = RowOfKind(8);
+  ASSERT_NE(store, 0);
+  OwnedItem& item = MoPR[1];
+  item.CatalogueId = store;
+  item.Kind = 8;
+  item.SubKind = RO[store].SubKind;
+  item.Location = 1;
+  item.Strength.Fill(5);
+  zm[1].BaseSlots[1] = 1;
+  struct Case {
+    std::int8_t city;    // base brand points of the store's country
+    std::int8_t others;  // of the rest of its continent
+    bool fullContinent;
+    bool bestBrand;
+  };
+  for (const Case c :
+       {Case{0, 0, false, false}, Case{80, 0, false, true}, Case{60, 60, true, false}, Case{80, 60, true, true}}) {
+    SCOPED_TRACE(std::to_string(c.city) + "/" + std::to_string(c.others));
+    for (Country& country : zm)
+      if (country.Continent == zm[1].Continent) country.BaseBrandPoints = c.others;
+    zm[1].BaseBrandPoints = c.city;
+    const std::vector<OverviewRow> rows = OverviewPage(0);
+    ASSERT_FALSE(rows.empty());
+    ASSERT_EQ(rows.front().FullContinent, c.fullContinent);
+    ASSERT_EQ(rows.front().BestBrand, c.bestBrand);
+    const int top = rows.front().y + 2;
+    struct Badge {
+      bool shown;
+      int left;
+      const char* text;
+      Colour band;
+    };
+    ShowOverview([&](TF_Baza3&) {
+      const QImage shown = testing::Grab();
+      for (const Badge b : {Badge{c.bestBrand, 530, " x2 best brand ", kBestBrandBadge},
+                            Badge{c.fullContinent, 610, " x2 full cont ", kFullContinentBadge}}) {
+        SCOPED_TRACE(b.text);
+        platform::Bitmap probe(1, 1);
+        kit::SetFont(probe.Canvas(), kit::Scaled("SMALL FONTS", 6));
+        const int width = probe.Canvas().TextWidth(b.text);
+        const int height = probe.Canvas().TextHeight(b.text);
+        // The leading space is band alone, the rest carries the letters.
+        EXPECT_EQ(testing::PixelAt(shown, b.left + 1, top + 1) == b.band, b.shown);
+        EXPECT_EQ(AnyOf(shown, {b.left + 2, top, b.left + width, top + height}, colours::kYellow), b.shown);
+      }
+    });
+  }
 }
 
 // The map's company objects button opens it over the map, which shows again after it.

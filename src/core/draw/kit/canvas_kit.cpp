@@ -51,6 +51,12 @@ void ShadowedText(platform::Canvas& canvas, int x, int y, std::string_view text,
   TextAt(canvas, x, y, text);
 }
 
+void TextOnBand(platform::Canvas& canvas, int x, int y, std::string_view text, Colour band) {
+  const CanvasKeeper keep(canvas, Keep::Brush);
+  canvas.brush = {band, platform::BrushStyle::Solid};
+  canvas.TextOut(x, y, text);
+}
+
 void TextEndingAt(platform::Canvas& canvas, int right, int y, std::string_view text) {
   TextAt(canvas, right - canvas.TextWidth(text), y, text);
 }

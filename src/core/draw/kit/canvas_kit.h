@@ -1,7 +1,8 @@
 #pragma once
 // The painting half of the screen kit: fonts as the screens name them, texts
-// placed by their left edge, their right edge or their middle, lines and
-// solid fills, and the keeper that hands a canvas back as it was found.
+// placed by their left edge, their right edge or their middle, or on a band
+// of their own, lines and solid fills, and the keeper that hands a canvas
+// back as it was found.
 
 #include <cstdint>
 #include <initializer_list>
@@ -50,10 +51,13 @@ void SetFont(platform::Canvas& canvas, std::string_view face, int size, Colour c
 void TextAt(platform::Canvas& canvas, int x, int y, std::string_view text);
 void TextEndingAt(platform::Canvas& canvas, int right, int y, std::string_view text);
 void CentredText(platform::Canvas& canvas, int x, int width, int y, std::string_view text);
-// The left edge of a text centred in `width` at x: x + (width - text width) div 2.
 // Shadowed text: black one pixel right and down, then `colour` at (x, y); the
 // font colour is as it was afterwards.
 void ShadowedText(platform::Canvas& canvas, int x, int y, std::string_view text, Colour colour);
+// A text on a band of `band` as large as the text itself, as badges and
+// labels are written; the brush is as it was afterwards.
+void TextOnBand(platform::Canvas& canvas, int x, int y, std::string_view text, Colour band);
+// The left edge of a text centred in `width` at x: x + (width - text width) div 2.
 int CentredX(const platform::Canvas& canvas, int x, int width, std::string_view text);
 int TextWidth(const FontSpec& font, std::string_view text);
 

@@ -21,7 +21,7 @@
 //    handlers; the handlers follow in the design's order, each short,
 //    calling the rules and the drawing library.
 // 4. Painting uses the kit only: kit::CanvasKeeper at the top of a paint,
-//    kit::SetFont, kit::TextAt / TextEndingAt / CentredText, kit::Line,
+//    kit::SetFont, kit::TextAt / TextEndingAt / CentredText / TextOnBand, kit::Line,
 //    kit::FillSolid and the palette; no form keeps its own font, text or
 //    line helper, nor saves the pen, brush or font by hand.
 // 5. One line in the table of frontend/start/form_set.cpp: the form's id,
