@@ -5,10 +5,6 @@
 // run; the goal is a redraw within 20 x that memcpy (the x_memcpy counter).
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -23,6 +19,7 @@
 #include "core/rules/mission_start.h"
 #include "core/state/game_state.h"
 #include "core/state/life_cycle.h"
+#include "fresh_process.h"
 #include "operations/draw/map_rendering.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/offscreen.h"
@@ -30,8 +27,6 @@
 #ifndef VANTOR_GAMEFOLDER_TOOL
 #error "VANTOR_GAMEFOLDER_TOOL names the game folder generator"
 #endif
-
-extern char** environ;
 
 namespace {
 
@@ -41,46 +36,15 @@ constexpr std::size_t kMapBytes = std::size_t{kMapWidth} * kMapHeight * 4;
 constexpr std::uint8_t kEuroasia = 13;
 constexpr std::uint8_t kEurope = 1;
 
-// The generator writes the folder in a process of its own; it goes when the run ends.
-class GeneratedFolder {
- public:
-  GeneratedFolder()
-      : path_(std::filesystem::temp_directory_path() / ("vantor-map-bench-" + std::to_string(::getpid()))) {
-    std::string tool = VANTOR_GAMEFOLDER_TOOL;
-    std::string folder = path_.string();
-    char* argv[] = {tool.data(), folder.data(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const bool started = posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    if (!started || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      throw std::runtime_error("the game folder generator failed: " + tool);
-    }
-  }
-  ~GeneratedFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  GeneratedFolder(const GeneratedFolder&) = delete;
-  GeneratedFolder& operator=(const GeneratedFolder&) = delete;
-  std::string Path() const { return path_.string(); }
-
- private:
-  std::filesystem::path path_;
-};
-
 void NoWait(std::int32_t) {}
 
 // The world as a started mission leaves it, read from the generated folder.
 void StartMission() {
   static platform::OffscreenSession session;
-  static const GeneratedFolder folder;
+  static const vantor::bench::GeneratedFolder folder(VANTOR_GAMEFOLDER_TOOL, "vantor-map-bench");
   SetPlacementWait(NoWait);
   RunStartUpSequence();
-  GameFolder = folder.Path();
+  GameFolder = folder.Path().string();
   LoadSharedPictures();
   if (!SharedPictureProblems().empty()) throw std::runtime_error(SharedPictureProblems().front());
   SC_PUNIizMSCENuG(kEuroasia);

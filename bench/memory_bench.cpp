@@ -6,10 +6,6 @@
 // the menu is up.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -19,17 +15,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <stdexcept>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "core/content/catalogue.h"
 #include "core/draw/load_pictures.h"
 #include "core/ports/screen_port.h"
 #include "core/state/game_state.h"
 #include "core/state/life_cycle.h"
+#include "fresh_process.h"
 #include "frontend/start/program_start.h"
 #include "platform/sys/display.h"
 #include "platform/ui/application.h"
@@ -38,34 +33,10 @@
 #error "VANTOR_GAMEFOLDER_TOOL names the game folder generator"
 #endif
 
-extern char** environ;
-
 namespace {
 
-// Resident memory in kB, from /proc/self/status.
-struct Resident {
-  double peak = 0;  // VmHWM
-  double now = 0;   // VmRSS
-  double anon = 0;  // RssAnon: the heap and the other private pages
-  double file = 0;  // RssFile: the program and its libraries
-};
-
-Resident ReadResident() {
-  Resident r;
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    const std::size_t colon = line.find(':');
-    if (colon == std::string::npos) continue;
-    const std::string key = line.substr(0, colon);
-    const double kb = std::strtod(line.c_str() + colon + 1, nullptr);
-    if (key == "VmHWM") r.peak = kb;
-    if (key == "VmRSS") r.now = kb;
-    if (key == "RssAnon") r.anon = kb;
-    if (key == "RssFile") r.file = kb;
-  }
-  return r;
-}
+using vantor::bench::ReadResident;
+using vantor::bench::Resident;
 
 struct MenuMemory {
   Resident atStart;   // the process before the game does anything
@@ -74,54 +45,8 @@ struct MenuMemory {
   bool reached = false;
 };
 
-// Starts `arguments` with its output into `out` (or nowhere); answers its id, or -1.
-pid_t Start(std::vector<std::string> arguments, int out) {
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  if (out >= 0) {
-    posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
-  } else {
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  }
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  return spawned == 0 ? pid : -1;
-}
-
-bool EndedWell(pid_t pid) {
-  int status = 0;
-  return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// The generator writes the folder in a process of its own, so that none of
-// its memory is counted; the folder goes when the run ends.
-class GeneratedFolder {
- public:
-  GeneratedFolder()
-      : path_(std::filesystem::temp_directory_path() / ("vantor-memory-bench-" + std::to_string(::getpid()))) {
-    if (!EndedWell(Start({VANTOR_GAMEFOLDER_TOOL, path_.string()}, -1))) {
-      throw std::runtime_error(std::string("the game folder generator failed: ") + VANTOR_GAMEFOLDER_TOOL);
-    }
-  }
-  ~GeneratedFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  GeneratedFolder(const GeneratedFolder&) = delete;
-  GeneratedFolder& operator=(const GeneratedFolder&) = delete;
-
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
-const GeneratedFolder& Folder() {
-  static const GeneratedFolder folder;
+const vantor::bench::GeneratedFolder& Folder() {
+  static const vantor::bench::GeneratedFolder folder(VANTOR_GAMEFOLDER_TOOL, "vantor-memory-bench");
   return folder;
 }
 
@@ -185,24 +110,13 @@ int ChildMain(const char* folder) {
   return 0;
 }
 
-// Each run in a fresh process, as the peak of a process only grows.
+// One run, in a fresh process of its own.
 MenuMemory MeasureInChild() {
   MenuMemory m;
-  int fds[2];
-  if (pipe2(fds, O_CLOEXEC) != 0) return m;
-  const pid_t child = Start({"/proc/self/exe", kChildFlag, Folder().Path().string()}, fds[1]);
-  close(fds[1]);
-  std::string output;
-  char buffer[256];
-  for (ssize_t got; (got = read(fds[0], buffer, sizeof buffer)) > 0;)
-    output.append(buffer, static_cast<std::size_t>(got));
-  close(fds[0]);
-  const bool ended = EndedWell(child);
-  const std::size_t at = output.find(kResultTag);
-  if (!ended || at == std::string::npos) return m;
-  m.reached = std::sscanf(output.c_str() + at + std::strlen(kResultTag), "%lf %lf %lf %lf %lf %lf %lf", &m.atStart.now,
-                          &m.beforeUi.now, &m.beforeUi.anon, &m.atMenu.peak, &m.atMenu.now, &m.atMenu.anon,
-                          &m.atMenu.file) == 7;
+  const std::optional<std::string> answer = vantor::bench::RunAgain({kChildFlag, Folder().Path().string()}, kResultTag);
+  if (!answer) return m;
+  m.reached = std::sscanf(answer->c_str(), "%lf %lf %lf %lf %lf %lf %lf", &m.atStart.now, &m.beforeUi.now,
+                          &m.beforeUi.anon, &m.atMenu.peak, &m.atMenu.now, &m.atMenu.anon, &m.atMenu.file) == 7;
   return m;
 }
 

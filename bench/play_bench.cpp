@@ -13,10 +13,6 @@
 //   60 Hz frame, 16.7 ms).
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QPointer>
@@ -27,10 +23,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -44,6 +39,7 @@
 #include "core/rules/owned_items.h"
 #include "core/state/game_state.h"
 #include "core/state/life_cycle.h"
+#include "fresh_process.h"
 #include "frontend/character/character_choice.h"
 #include "frontend/forms/character_form.h"
 #include "frontend/forms/main_menu_form.h"
@@ -68,8 +64,6 @@
 #error "VANTOR_GAMEFOLDER_TOOL names the game folder generator"
 #endif
 
-extern char** environ;
-
 namespace vantor {
 namespace {
 
@@ -87,72 +81,18 @@ constexpr int kPatienceMs = 60000;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// Starts `arguments` with its output into `out` (or nowhere); answers its id, or -1.
-pid_t Start(std::vector<std::string> arguments, int out) {
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  if (out >= 0) {
-    posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
-  } else {
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  }
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  return spawned == 0 ? pid : -1;
-}
+// The game folder; let go by main, which leaves without running the destructors.
+std::optional<bench::GeneratedFolder> generatedFolder;
 
-bool EndedWell(pid_t pid) {
-  int status = 0;
-  return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// Written by the generator in a process of its own; it goes when the run ends.
-class GeneratedFolder {
- public:
-  GeneratedFolder()
-      : path_(std::filesystem::temp_directory_path() / ("vantor-play-bench-" + std::to_string(::getpid()))) {
-    if (!EndedWell(Start({VANTOR_GAMEFOLDER_TOOL, path_.string()}, -1))) {
-      throw std::runtime_error(std::string("the game folder generator failed: ") + VANTOR_GAMEFOLDER_TOOL);
-    }
-    std::filesystem::create_directories(path_ / "BIN" / "BAZ");
-  }
-  ~GeneratedFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  GeneratedFolder(const GeneratedFolder&) = delete;
-  GeneratedFolder& operator=(const GeneratedFolder&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
-const GeneratedFolder& Folder() {
-  static const GeneratedFolder folder;
-  return folder;
+const bench::GeneratedFolder& Folder() {
+  if (!generatedFolder) generatedFolder.emplace(VANTOR_GAMEFOLDER_TOOL, "vantor-play-bench");
+  return *generatedFolder;
 }
 
 // The measured process plays in the folder its parent made.
 std::string childFolder;
 
 std::string FolderPath() { return childFolder.empty() ? Folder().Path().string() : childFolder; }
-
-// Resident memory in kB, from /proc/self/status.
-double ResidentKb(const char* key) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  const std::size_t length = std::strlen(key);
-  while (std::getline(status, line)) {
-    if (line.compare(0, length, key) == 0 && line.size() > length && line[length] == ':')
-      return std::strtod(line.c_str() + length + 1, nullptr);
-  }
-  return 0;
-}
 
 void NoPlacementWait(std::int32_t) {}
 
@@ -340,7 +280,7 @@ int ChildMain(const char* folder) {
   const bool played = [&desktopPeak] {
     try {
       OpenDesktop();
-      desktopPeak = ResidentKb("VmHWM");
+      desktopPeak = bench::ReadResident().peak;
       return PlayThrough();
     } catch (const std::exception& error) {
       std::fprintf(stderr, "%s\n", error.what());
@@ -348,8 +288,8 @@ int ChildMain(const char* folder) {
     }
   }();
   if (!played) return 1;
-  std::printf("%s %.0f %.0f %.0f %.0f\n", kResultTag, ResidentKb("VmHWM"), ResidentKb("VmRSS"), ResidentKb("RssAnon"),
-              desktopPeak);
+  const bench::Resident end = bench::ReadResident();
+  std::printf("%s %.0f %.0f %.0f %.0f\n", kResultTag, end.peak, end.now, end.anon, desktopPeak);
   std::fflush(stdout);
   std::_Exit(0);  // what is left to free is no part of the play
 }
@@ -359,22 +299,12 @@ struct PlayMemory {
   bool reached = false;
 };
 
+// One play-through, in a fresh process of its own.
 PlayMemory MeasureInChild() {
   PlayMemory m;
-  int fds[2];
-  if (pipe2(fds, O_CLOEXEC) != 0) return m;
-  const pid_t child = Start({"/proc/self/exe", kChildFlag, Folder().Path().string()}, fds[1]);
-  close(fds[1]);
-  std::string output;
-  char buffer[256];
-  for (ssize_t got; (got = read(fds[0], buffer, sizeof buffer)) > 0;)
-    output.append(buffer, static_cast<std::size_t>(got));
-  close(fds[0]);
-  const bool ended = EndedWell(child);
-  const std::size_t at = output.find(kResultTag);
-  if (!ended || at == std::string::npos) return m;
-  m.reached = std::sscanf(output.c_str() + at + std::strlen(kResultTag), "%lf %lf %lf %lf", &m.peak, &m.now, &m.anon,
-                          &m.desktop) == 4;
+  const std::optional<std::string> answer = bench::RunAgain({kChildFlag, Folder().Path().string()}, kResultTag);
+  if (!answer) return m;
+  m.reached = std::sscanf(answer->c_str(), "%lf %lf %lf %lf", &m.peak, &m.now, &m.anon, &m.desktop) == 4;
   return m;
 }
 
@@ -576,6 +506,7 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  vantor::generatedFolder.reset();
   std::fflush(stdout);
   std::_Exit(0);  // the game window and the forms go with the process
 }

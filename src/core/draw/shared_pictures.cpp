@@ -12,7 +12,7 @@
 namespace vantor {
 
 platform::Bitmap CardBitmap;
-platform::Bitmap BackBuffer;
+platform::DeferredBitmap BackBuffer;
 platform::Bitmap CardSaveBitmap;
 platform::Bitmap PortraitBitmap;
 
@@ -63,7 +63,7 @@ void MakeTarget(platform::Bitmap& bitmap, int width, int height, bool transparen
 void LoadSharedPictures() {
   problems.clear();
   MakeTarget(CardBitmap, CardSize, CardSize + CardTextHeight, true);
-  MakeTarget(BackBuffer, 800, 600, false);
+  BackBuffer.SetSize(800, 600);
   MakeTarget(CardSaveBitmap, CardSize, CardSize + CardTextHeight, false);
   MakeTarget(PortraitBitmap, 13, 13, true);
 

@@ -12,10 +12,10 @@
 
 namespace vantor {
 
-extern platform::Bitmap CardBitmap;      // 74 x 104, transparent purple: DrawObjectCard's target
-extern platform::Bitmap BackBuffer;      // 800 x 600; no screen draws into it
-extern platform::Bitmap CardSaveBitmap;  // what lies under one card on the combat screen
-extern platform::Bitmap PortraitBitmap;  // transparent purple: FF_MAKE_PORTRAIT's target
+extern platform::Bitmap CardBitmap;          // 74 x 104, transparent purple: DrawObjectCard's target
+extern platform::DeferredBitmap BackBuffer;  // 800 x 600; no screen draws into it, so no pixels are made
+extern platform::Bitmap CardSaveBitmap;      // what lies under one card on the combat screen
+extern platform::Bitmap PortraitBitmap;      // transparent purple: FF_MAKE_PORTRAIT's target
 
 extern platform::ImageList KindIcons;        // 15 kind symbols, 28 x 20
 extern platform::ImageList ExplosionFrames;  // 24 hit frames, 42 x 42, white left out

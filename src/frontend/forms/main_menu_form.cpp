@@ -91,9 +91,12 @@ void TF_MENI::FormActivate() {
 
 void TF_MENI::DrawPicture(const game_files::GameFile& file, int x, int y) {
   const std::string path = platform::ResolveGamePath(GameFolder, file.path);
+  const bool transparent = file.key == game_files::Key::BottomLeft;
   try {
+    // The background covers the whole screen: read straight onto it.
+    if (!transparent && x == 0 && y == 0 && platform::DecodeBmpOnto(Canvas(), path)) return;
     platform::Bitmap picture = platform::LoadBmp(path);
-    picture.SetTransparent(file.key == game_files::Key::BottomLeft);
+    picture.SetTransparent(transparent);
     Canvas().Draw(x, y, picture);
   } catch (const platform::FileError& error) {
     // The menu stays usable without its pictures.

@@ -86,4 +86,22 @@ void Bitmap::SetTransparentColour(Colour colour) {
   fixedKey_ = true;
 }
 
+void DeferredBitmap::SetSize(int width, int height) {
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  bitmap_.reset();
+}
+
+Bitmap& DeferredBitmap::Get() {
+  if (!bitmap_) bitmap_.emplace(width_, height_);
+  return *bitmap_;
+}
+
+DeferredBitmap& DeferredBitmap::operator=(Bitmap bitmap) {
+  width_ = bitmap.Width();
+  height_ = bitmap.Height();
+  bitmap_ = std::move(bitmap);
+  return *this;
+}
+
 }  // namespace vantor::platform

@@ -3,6 +3,7 @@
 // save-under buffers, loaded pictures. Pixels are RGB32.
 
 #include <QImage>
+#include <optional>
 
 #include "platform/sys/colour.h"
 #include "platform/ui/canvas.h"
@@ -47,6 +48,25 @@ class Bitmap {
   bool transparent_ = false;
   bool fixedKey_ = false;
   Colour key_ = colours::kBlack;
+};
+
+// A bitmap with its size from the start and its pixels from its first use,
+// for one that may never be drawn on: until then it holds no pixels.
+class DeferredBitmap {
+ public:
+  int Width() const { return bitmap_ ? bitmap_->Width() : width_; }
+  int Height() const { return bitmap_ ? bitmap_->Height() : height_; }
+  // A new size, black when first used.
+  void SetSize(int width, int height);
+  // The bitmap, made black at its size on the first call.
+  Bitmap& Get();
+  bool Made() const { return bitmap_.has_value(); }
+  DeferredBitmap& operator=(Bitmap bitmap);
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::optional<Bitmap> bitmap_;
 };
 
 }  // namespace vantor::platform

@@ -1,13 +1,16 @@
 #include "platform/ui/picture.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "platform/ui/picture_file.h"
 
@@ -43,38 +46,51 @@ void CheckRunLengthData(const std::vector<std::uint8_t>& b, std::size_t at, bool
   NotABitmap(path);
 }
 
+// Enough of a bitmap's start for its header check.
+constexpr std::size_t kBmpHeadBytes = 34;
+
+// What a bitmap's header says of it.
+struct BmpShape {
+  long long width = 0;
+  long long height = 0;  // rows, whichever way they run
+  std::uint32_t bits = 0;
+  std::uint32_t compression = 0;
+};
+
 // Qt reads a cut-off bitmap without complaint and leaves the missing rows
-// black, so the header is checked against the file's length first.
-void CheckBmpHeader(const std::vector<std::uint8_t>& b, const std::string& path) {
+// black, so the header is checked against the file's length first. `b` holds
+// at least the file's first kBmpHeadBytes (when it has them); run-length
+// coded rows are walked, so `readWhole` answers the whole file for them.
+template <class ReadWhole>
+BmpShape CheckBmpHeader(const std::vector<std::uint8_t>& b, long long length, const std::string& path,
+                        ReadWhole readWhole) {
   const auto damaged = [&] { NotABitmap(path); };
   if (b.size() < 26 || b[0] != 'B' || b[1] != 'M') damaged();
   const std::uint32_t offset = Le(b, 10, 4);
   const std::uint32_t infoSize = Le(b, 14, 4);
-  long long width = 0;
-  long long height = 0;
-  std::uint32_t bits = 0;
-  std::uint32_t compression = 0;
+  BmpShape shape;
   if (infoSize == 12) {
-    width = static_cast<std::int16_t>(Le(b, 18, 2));
-    height = static_cast<std::int16_t>(Le(b, 20, 2));
-    bits = Le(b, 24, 2);
+    shape.width = static_cast<std::int16_t>(Le(b, 18, 2));
+    shape.height = static_cast<std::int16_t>(Le(b, 20, 2));
+    shape.bits = Le(b, 24, 2);
   } else {
     if (infoSize < 40 || b.size() < 34) damaged();
-    width = static_cast<std::int32_t>(Le(b, 18, 4));
-    height = static_cast<std::int32_t>(Le(b, 22, 4));
-    bits = Le(b, 28, 2);
-    compression = Le(b, 30, 4);
+    shape.width = static_cast<std::int32_t>(Le(b, 18, 4));
+    shape.height = static_cast<std::int32_t>(Le(b, 22, 4));
+    shape.bits = Le(b, 28, 2);
+    shape.compression = Le(b, 30, 4);
   }
-  height = std::llabs(height);
-  if (width < 1 || height < 1) damaged();
-  CheckPictureSize(width, height, path);
-  const bool uncompressed = compression == 0 || compression == 3;  // plain rows or bit fields
+  shape.height = std::llabs(shape.height);
+  if (shape.width < 1 || shape.height < 1) damaged();
+  CheckPictureSize(shape.width, shape.height, path);
+  const bool uncompressed = shape.compression == 0 || shape.compression == 3;  // plain rows or bit fields
   if (uncompressed) {
-    const long long rowBytes = (width * bits + 31) / 32 * 4;
-    if (static_cast<long long>(b.size()) < static_cast<long long>(offset) + rowBytes * height) damaged();
-  } else if (compression == 1 || compression == 2) {
-    CheckRunLengthData(b, offset, compression == 2, path);
+    const long long rowBytes = (shape.width * shape.bits + 31) / 32 * 4;
+    if (length < static_cast<long long>(offset) + rowBytes * shape.height) damaged();
+  } else if (shape.compression == 1 || shape.compression == 2) {
+    CheckRunLengthData(readWhole(), offset, shape.compression == 2, path);
   }
+  return shape;
 }
 
 // Qt makes the whole logical screen before it reads a frame, and a bitmap
@@ -101,12 +117,19 @@ void CheckGifHeader(const std::vector<std::uint8_t>& b, const std::string& path)
   damaged();  // no frame at all
 }
 
-Bitmap Decode(const std::vector<std::uint8_t>& bytes, const char* format, const std::string& path) {
+// Only the reader of the named format: no other format's plugin is loaded to
+// look at the data.
+Bitmap Decode(QIODevice& device, const char* format, const std::string& path) {
+  QImageReader reader(&device, format);
+  reader.setAutoDetectImageFormat(false);
   QImage image;
-  if (!image.loadFromData(bytes.data(), static_cast<int>(bytes.size()), format) || image.isNull()) {
-    throw FileError(path, "The picture is damaged");
-  }
+  if (!reader.read(&image) || image.isNull()) throw FileError(path, "The picture is damaged");
   return Bitmap(image);
+}
+
+void CheckRegularFile(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) throw FileError(path, "The picture cannot be opened");
 }
 
 bool EndsWith(const std::string& path, std::string_view ending) {
@@ -125,13 +148,19 @@ void CheckPictureSize(long long width, long long height, const std::string& path
 }
 
 std::vector<std::uint8_t> ReadPictureFile(const std::string& path) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) throw FileError(path, "The picture cannot be opened");
+  CheckRegularFile(path);
   try {
     std::ifstream file(path, std::ios::binary);
     if (!file) throw FileError(path, "The picture cannot be opened");
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) throw FileError(path, "The picture cannot be read");
+    // Read at its size in one go: a growing buffer would hold up to three
+    // times the file for a moment.
+    file.seekg(0, std::ios::end);
+    const std::streamoff size = file.tellg();
+    file.seekg(0, std::ios::beg);
+    if (!file || size < 0) throw FileError(path, "The picture cannot be read");
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    file.read(reinterpret_cast<char*>(bytes.data()), size);
+    if (file.gcount() != size) throw FileError(path, "The picture cannot be read");
     return bytes;
   } catch (const FileError&) {
     throw;
@@ -140,16 +169,56 @@ std::vector<std::uint8_t> ReadPictureFile(const std::string& path) {
   }
 }
 
+// A bitmap is decoded as it is read from the file: only its header, and the
+// rows of a run-length coded one, are read whole, so a screen-sized picture
+// does not sit in memory twice while it is decoded.
+BmpShape OpenBmp(QFile& file, const std::string& path) {
+  CheckRegularFile(path);
+  file.setFileName(QFile::decodeName(QByteArray::fromStdString(path)));
+  if (!file.open(QIODevice::ReadOnly)) throw FileError(path, "The picture cannot be opened");
+  const QByteArray head = file.peek(kBmpHeadBytes);
+  if (file.error() != QFileDevice::NoError) throw FileError(path, "The picture cannot be read");
+  return CheckBmpHeader(std::vector<std::uint8_t>(head.begin(), head.end()), file.size(), path,
+                        [&path] { return ReadPictureFile(path); });
+}
+
 Bitmap LoadBmp(const std::string& path) {
-  const std::vector<std::uint8_t> bytes = ReadPictureFile(path);
-  CheckBmpHeader(bytes, path);
-  return Decode(bytes, "BMP", path);
+  QFile file;
+  OpenBmp(file, path);
+  return Decode(file, "BMP", path);
+}
+
+bool DecodeBmpOnto(Canvas& canvas, const std::string& path) {
+  QFile file;
+  const BmpShape shape = OpenBmp(file, path);
+  QImage& image = canvas.Image();
+  const QSize size = image.size();
+  // Qt reads 24-bit rows into an RGB32 picture of their size in place.
+  if (shape.bits != 24 || shape.compression != 0 || shape.width != size.width() || shape.height != size.height() ||
+      canvas.copyMode != CopyMode::SrcCopy) {
+    return false;
+  }
+  QImageReader reader(&file, "BMP");
+  reader.setAutoDetectImageFormat(false);
+  const bool read = reader.read(&image);
+  if (image.size() != size) {  // the canvas keeps its size whatever the file held
+    image = QImage(size, QImage::Format_RGB32);
+    image.fill(Qt::black);
+  } else if (image.format() != QImage::Format_RGB32) {
+    image.convertTo(QImage::Format_RGB32);
+  }
+  if (!read) throw FileError(path, "The picture is damaged");
+  return true;
 }
 
 Bitmap LoadGif(const std::string& path) {
-  const std::vector<std::uint8_t> bytes = ReadPictureFile(path);
+  std::vector<std::uint8_t> bytes = ReadPictureFile(path);
   CheckGifHeader(bytes, path);
-  return Decode(bytes, "GIF", path);
+  QByteArray data =
+      QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  return Decode(buffer, "GIF", path);
 }
 
 Bitmap LoadPicture(const std::string& path) {

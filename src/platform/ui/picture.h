@@ -43,6 +43,12 @@ class JpegPicture {
 // Reads the file and decodes it at `scale`.
 Bitmap LoadJpeg(const std::string& path, JpegScale scale = JpegScale::Full);
 Bitmap LoadBmp(const std::string& path);
+// Decodes a 24-bit bitmap of the canvas's own size straight into it, every
+// pixel replaced as an opaque Draw at (0, 0) under SrcCopy replaces it, so a
+// screen-sized picture is never held beside the screen. False, with nothing
+// drawn, for any other bitmap or copy mode: the caller loads and draws it.
+// FileError as LoadBmp.
+bool DecodeBmpOnto(Canvas& canvas, const std::string& path);
 Bitmap LoadGif(const std::string& path);  // the first frame
 // By the name's ending: ".bmp", ".gif", else JPEG (".jpg", ".jpeg", ".bin").
 Bitmap LoadPicture(const std::string& path);

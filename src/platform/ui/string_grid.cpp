@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QWheelEvent>
 #include <algorithm>
@@ -26,6 +27,10 @@ class GridWidget final : public detail::ControlWidget<QWidget> {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     PaintOwner(painter);
+  }
+  void showEvent(QShowEvent* event) override {
+    ControlWidget<QWidget>::showEvent(event);
+    grid_.Shown();
   }
   void wheelEvent(QWheelEvent* event) override {
     event->accept();
@@ -224,9 +229,17 @@ void StringGrid::QueueRender() {
       Widget(),
       [this] {
         queued_ = false;
-        if (dirty_) Render();
+        if (dirty_ && Showing()) Render();
       },
       Qt::QueuedConnection);
+}
+
+// A grid on a screen not on view draws nothing (and holds no cells'
+// picture) until it is shown.
+bool StringGrid::Showing() const { return Widget() && Widget()->isVisibleTo(Widget()->window()); }
+
+void StringGrid::Shown() {
+  if (dirty_) Render();
 }
 
 void StringGrid::Repaint() {
@@ -321,7 +334,11 @@ void StringGrid::ClearBackground() {
 }
 
 void StringGrid::Paint(QPainter& painter) {
-  if (dirty_) QueueRender();
+  if (dirty_ && client_.isNull()) {
+    Render();  // a first paint that came before the grid was shown
+  } else if (dirty_) {
+    QueueRender();
+  }
   detail::SunkenEdge(painter, Widget()->rect());
   painter.drawImage(kFrame, kFrame, client_);
   if (scrollBar_->isHidden()) return;

@@ -5,7 +5,8 @@
 // and owner drawing. Each cell is first drawn with its text; OnDrawCell then
 // draws over it on the grid's canvas. OnSelectCell runs before the current
 // row moves: for every click on a row, and when SetRow changes the row.
-// Cells are painted from the event loop (Invalidate) or at once (Repaint).
+// Cells are painted from the event loop (Invalidate) or at once (Repaint);
+// a grid on a screen not on view is painted when the screen shows.
 
 #include <QImage>
 #include <functional>
@@ -109,6 +110,8 @@ class StringGrid : public Control {
   void MoveTo(int col, int row);
   void ScrollIntoView(int row);
   void Wheel(int steps);
+  bool Showing() const;
+  void Shown();
   void QueueRender();
   void Render();
   void DrawCell(int col, int row, const QRect& rect, bool selected, bool fixed);

@@ -22,6 +22,7 @@ TEST_F(SharedPicturesTest, EveryPictureOfTheGameFolderIsLoaded) {
   EXPECT_EQ(CardSaveBitmap.Height(), 104);
   EXPECT_EQ(BackBuffer.Width(), 800);
   EXPECT_EQ(BackBuffer.Height(), 600);
+  EXPECT_FALSE(BackBuffer.Made());  // never drawn on, so it holds no pixels
   EXPECT_EQ(PortraitBitmap.Width(), 13);
   EXPECT_TRUE(PortraitBitmap.Transparent());
   EXPECT_EQ(MaxLevelPicture, 18);

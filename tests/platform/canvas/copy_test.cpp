@@ -211,6 +211,23 @@ TEST(BitmapTest, ResizeKeepsWhatFitsAndCopiesAreIndependent) {
   EXPECT_EQ(moved.Canvas().Width(), 6);
 }
 
+TEST(BitmapTest, ADeferredBitmapMakesItsPixelsAtItsFirstUse) {
+  DeferredBitmap buffer;
+  buffer.SetSize(800, 600);
+  EXPECT_EQ(buffer.Width(), 800);
+  EXPECT_FALSE(buffer.Made());
+  Bitmap& made = buffer.Get();
+  EXPECT_TRUE(buffer.Made());
+  EXPECT_EQ(made.Height(), 600);
+  EXPECT_EQ(made.Canvas().Pixel(799, 599), colours::kBlack);
+  made.Canvas().SetPixel(0, 0, colours::kRed);
+  EXPECT_EQ(buffer.Get().Canvas().Pixel(0, 0), colours::kRed);  // made once
+  // Let go.
+  buffer = Bitmap();
+  EXPECT_EQ(buffer.Width(), 0);
+  EXPECT_EQ(buffer.Height(), 0);
+}
+
 TEST(CanvasTest, DrawsOnAPictureItDoesNotOwn) {
   // The forms keep their own pictures and lay a canvas over them.
   QImage surface(6, 4, QImage::Format_ARGB32_Premultiplied);

@@ -151,6 +151,45 @@ TEST_F(PictureTest, BmpOfTwentyFourAndEightBitsLoads) {
   EXPECT_EQ(sheet.Canvas().Pixel(8, 2), colours::kNavy);
 }
 
+TEST_F(PictureTest, AScreenSizedBitmapIsReadStraightOntoTheCanvas) {
+  QImage truecolour(12, 8, QImage::Format_RGB888);
+  truecolour.fill(QColor(0, 128, 0));
+  truecolour.setPixelColor(11, 7, QColor(1, 2, 3));
+  ASSERT_TRUE(truecolour.save(QString::fromStdString(PathOf("menu.bmp")), "BMP"));
+  QImage indexed = truecolour.convertToFormat(QImage::Format_Indexed8);
+  ASSERT_TRUE(indexed.save(QString::fromStdString(PathOf("indexed.bmp")), "BMP"));
+
+  Bitmap screen = Filled(12, 8, colours::kRed);
+  const uchar* pixels = screen.Image().constBits();
+  ASSERT_TRUE(DecodeBmpOnto(screen.Canvas(), PathOf("menu.bmp")));
+  EXPECT_EQ(screen.Image().constBits(), pixels);  // no second picture was made
+  EXPECT_EQ(screen.Image().format(), QImage::Format_RGB32);
+  EXPECT_EQ(screen.Canvas().Pixel(0, 0), Rgb(0, 128, 0));
+  EXPECT_EQ(screen.Canvas().Pixel(11, 7), Rgb(1, 2, 3));
+
+  // Anything else is left to the caller to load and draw, the canvas untouched.
+  struct Case {
+    const char* name;
+    int width;
+    int height;
+    CopyMode mode;
+  };
+  for (const Case c : {Case{"menu.bmp", 13, 8, CopyMode::SrcCopy}, Case{"menu.bmp", 12, 8, CopyMode::SrcAnd},
+                       Case{"indexed.bmp", 12, 8, CopyMode::SrcCopy}}) {
+    Bitmap other = Filled(c.width, c.height, colours::kRed);
+    other.Canvas().copyMode = c.mode;
+    EXPECT_FALSE(DecodeBmpOnto(other.Canvas(), PathOf(c.name))) << c.name << " " << c.width;
+    EXPECT_EQ(other.Canvas().Pixel(0, 0), colours::kRed) << c.name << " " << c.width;
+  }
+
+  const auto bytes = Read(PathOf("menu.bmp"));
+  Write("cut.bmp", {bytes.begin(), bytes.end() - 4});
+  Bitmap cut = Filled(12, 8, colours::kRed);
+  EXPECT_THROW(DecodeBmpOnto(cut.Canvas(), PathOf("cut.bmp")), FileError);
+  EXPECT_EQ(cut.Canvas().Pixel(0, 0), colours::kRed);  // refused before a row was read
+  EXPECT_THROW(DecodeBmpOnto(cut.Canvas(), PathOf("none.bmp")), FileError);
+}
+
 TEST_F(PictureTest, GifLoadsItsFirstFrame) {
   // Two pixels wide: palette red, black; pixels 0 then 1.
   const std::vector<std::uint8_t> gif = {'G', 'I',  'F', '8', '9', 'a', 2, 0, 1, 0, 0x80, 0, 0, 0xFF, 0,    0, 0,   0,

@@ -144,5 +144,24 @@ TEST_F(GridTest, AFailureInOwnerDrawingIsShownOnceForThePaint) {
   EXPECT_EQ(messages.messages(), (std::vector<std::string>{"Picture missing"}));
 }
 
+TEST_F(GridTest, AGridOnAScreenNotOnViewDrawsNothingUntilTheScreenShows) {
+  Form hidden;
+  StringGrid grid(hidden);
+  int drawn = 0;
+  grid.OnDrawCell = [&](int, int, const Rect&, GridCellState) { ++drawn; };
+  grid.SetCell(1, 1, "Offer");
+  Settle();
+  EXPECT_EQ(drawn, 0);
+  EXPECT_EQ(grid.Canvas().Width(), 0);  // no cells' picture is held meanwhile
+
+  hidden.Show();
+  EXPECT_GT(drawn, 0);  // drawn as it shows, before its first paint
+  const int shown = drawn;
+  grid.SetCell(2, 2, "Later");
+  Settle();
+  EXPECT_GT(drawn, shown);
+  EXPECT_GT(grid.Canvas().Width(), 0);
+}
+
 }  // namespace
 }  // namespace vantor::platform
