@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# The built game on a real desktop, not offscreen: under an X server (Xvfb,
-# a screen of 800 x 600 x 24, so the start-up's display check switches
-# nothing) and under a Wayland compositor (weston's headless back end). Each
+# The built game on a real desktop, not offscreen: under an X server (Xvfb at
+# 24 bits) and under a Wayland compositor (weston's headless back end). Each
 # run plays new_game_to_map.steps: the main menu, New Game, a mission, a
 # character and two names typed, the briefing, the world map, and the
 # desktop's close button, which ends the game as Exit does. Under X the
 # clicks and keys come from xdotool and the pixels are read back from the
 # server; weston takes no injected input, so there the game plays the same
-# steps through its own input layer (VANTOR_INPUT_SCRIPT). A run passes when
+# steps through its own input layer (VANTOR_INPUT_SCRIPT). Each server runs
+# twice: at 800 x 600, and at a larger size where the game fills the screen
+# with its frame enlarged (X at 1600 x 1200, twice the frame, so the steps'
+# positions and colours map exactly; weston at 1920 x 1080, smoothed, where
+# the game maps the steps itself). A run passes when
 # every screen showed, the game ended by itself with status 0, the name file
 # holds the names typed, and it said nothing on standard error but the lines
 # the README names. Skips, saying why, only when a display server cannot run
@@ -86,12 +89,16 @@ wait_for_game() {
   return 1
 }
 
+# run_x11 NAME WIDTH HEIGHT FACTOR: the steps' frame pixels are FACTOR x
+# FACTOR blocks on the screen, from its top left corner.
 run_x11() {
+  local name=$1 width=$2 height=$3 factor=$4
   if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
     echo "x11: Xvfb or xdotool is missing: scripts/install-deps.sh installs them" >&2
     return 1
   fi
-  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/x11.display" 2>"$work/x11.server.log" &
+  rm -f "$work/x11.display"
+  Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$work/x11.display" 2>"$work/$name.server.log" &
   servers+=($!)
   local i
   for ((i = 0; i < 100; ++i)); do
@@ -99,47 +106,54 @@ run_x11() {
     sleep 0.1
   done
   if [[ ! -s "$work/x11.display" ]]; then
-    echo "SKIPPED x11: Xvfb cannot run here:" >&2
-    tail -n 5 "$work/x11.server.log" >&2
+    echo "SKIPPED $name: Xvfb cannot run here:" >&2
+    tail -n 5 "$work/$name.server.log" >&2
     return 0
   fi
   export DISPLAY=:$(head -n 1 "$work/x11.display")
   new_game_folder
   (cd "$work/game" && exec env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$game") \
-    >"$work/x11.stdout" 2>"$work/x11.stderr" &
+    >"$work/$name.stdout" 2>"$work/$name.stderr" &
   local pid=$! what x y colour ms
   while read -r what x y colour ms; do
+    if [[ $what == until || $what == click ]]; then
+      x=$((x * factor + factor / 2))
+      y=$((y * factor + factor / 2))
+    fi
     case $what in
       until) /usr/bin/python3 "$here/x_window.py" until "$x" "$y" "$colour" "$ms" || break ;;
       click) xdotool mousemove "$x" "$y" click 1 ;;
       type) xdotool type --delay 30 "$x" ;;
       wait) sleep "$(printf '%d.%03d' $((x / 1000)) $((x % 1000)))" ;;
       close) /usr/bin/python3 "$here/x_window.py" close ;;
-      *) [[ -z $what ]] || { echo "x11: not a step: $what" >&2; break; } ;;
+      *) [[ -z $what ]] || { echo "$name: not a step: $what" >&2; break; } ;;
     esac
   done <"$steps"
   if [[ -n $what ]]; then
-    echo "x11: the steps stopped at: $what $x $y" >&2
+    echo "$name: the steps stopped at: $what $x $y" >&2
     kill "$pid" 2>/dev/null || true
     wait "$pid" || true
     return 1
   fi
   if ! wait_for_game "$pid" 30; then
-    echo "x11: the game was still running 30 s after the last step" >&2
+    echo "$name: the game was still running 30 s after the last step" >&2
     return 1
   fi
   unset DISPLAY
-  check_ending x11 "$game_status"
+  kill "${servers[-1]}" 2>/dev/null || true
+  check_ending "$name" "$game_status"
 }
 
+# run_wayland NAME WIDTH HEIGHT
 run_wayland() {
+  local name=$1 width=$2 height=$3
   if ! command -v weston >/dev/null; then
     echo "wayland: weston is missing: scripts/install-deps.sh installs it" >&2
     return 1
   fi
-  local socket=vantor-smoke-$$
-  weston --backend=headless-backend.so --shell=kiosk-shell.so --socket="$socket" --width=800 --height=600 \
-    --idle-time=0 >"$work/wayland.server.log" 2>&1 &
+  local socket=vantor-smoke-$$-$name
+  weston --backend=headless-backend.so --shell=kiosk-shell.so --socket="$socket" --width="$width" --height="$height" \
+    --idle-time=0 >"$work/$name.server.log" 2>&1 &
   servers+=($!)
   local i
   for ((i = 0; i < 100; ++i)); do
@@ -147,30 +161,33 @@ run_wayland() {
     sleep 0.1
   done
   if [[ ! -S "$XDG_RUNTIME_DIR/$socket" ]]; then
-    echo "SKIPPED wayland: weston cannot run here:" >&2
-    tail -n 5 "$work/wayland.server.log" >&2
+    echo "SKIPPED $name: weston cannot run here:" >&2
+    tail -n 5 "$work/$name.server.log" >&2
     return 0
   fi
   new_game_folder
   (cd "$work/game" && exec env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
-    VANTOR_INPUT_SCRIPT="$steps" "$game") >"$work/wayland.stdout" 2>"$work/wayland.stderr" &
+    VANTOR_INPUT_SCRIPT="$steps" "$game") >"$work/$name.stdout" 2>"$work/$name.stderr" &
   local pid=$!
   if ! wait_for_game "$pid" 120; then
-    echo "wayland: the game was still running after 120 s" >&2
+    echo "$name: the game was still running after 120 s" >&2
     return 1
   fi
+  kill "${servers[-1]}" 2>/dev/null || true
   local wanted seen
   wanted=$(grep -c '^until ' "$steps")
-  seen=$(grep -c '^input script: seen ' "$work/wayland.stdout" || true)
+  seen=$(grep -c '^input script: seen ' "$work/$name.stdout" || true)
   if [[ $seen -ne $wanted ]]; then
-    echo "wayland: $seen of the $wanted screens showed" >&2
-    cat "$work/wayland.stderr" >&2
+    echo "$name: $seen of the $wanted screens showed" >&2
+    cat "$work/$name.stderr" >&2
     return 1
   fi
-  check_ending wayland "$game_status"
+  check_ending "$name" "$game_status"
 }
 
 failed=0
-run_x11 || failed=1
-run_wayland || failed=1
+run_x11 x11 800 600 1 || failed=1
+run_x11 x11-enlarged 1600 1200 2 || failed=1
+run_wayland wayland 800 600 || failed=1
+run_wayland wayland-enlarged 1920 1080 || failed=1
 exit $failed
