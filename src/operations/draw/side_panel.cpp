@@ -9,6 +9,7 @@
 #include "core/draw/kit/palette.h"
 #include "core/draw/portrait.h"
 #include "core/draw/shared_pictures.h"
+#include "core/draw/status_panel.h"
 #include "core/draw/table_reads.h"
 #include "core/rules/owned_items.h"
 #include "core/state/game_state.h"
@@ -117,6 +118,13 @@ void DrawBaseSlots(std::uint8_t country, platform::Canvas& canvas, std::uint8_t 
     if (look.Panel) DrawBadges(canvas, slot, valueBox);
   }
   if (look.Panel) ClickStrips[ClickStripNumber::kBaseSlots] = BaseSlotStrip(drawn);
+}
+
+void RedrawPlayPanels(platform::Canvas& canvas, bool strip, bool status, bool side) {
+  const kit::CanvasKeeper keep(canvas);
+  if (strip) FF_DRAW_ESCORT_STRIP(canvas, 0, 0);
+  if (status) FF_DRAW_STATUS_PANEL(canvas, 600, 415, 0, 0);
+  if (side) DrawSidePanel(canvas);
 }
 
 }  // namespace vantor

@@ -183,12 +183,7 @@ TF_BUY::TF_BUY() {
 }
 
 void TF_BUY::RedrawPanels(bool strip, bool status, bool side) {
-  if (!Visible()) return;
-  platform::Canvas& canvas = Canvas();
-  const kit::CanvasKeeper keep(canvas);
-  if (strip) FF_DRAW_ESCORT_STRIP(canvas, 0, 0);
-  if (status) FF_DRAW_STATUS_PANEL(canvas, 600, 415, 0, 0);
-  if (side) DrawSidePanel(canvas);
+  if (Visible()) RedrawPlayPanels(Canvas(), strip, status, side);
 }
 
 void TF_BUY::DrawDayHour() {
