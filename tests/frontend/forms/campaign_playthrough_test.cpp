@@ -47,6 +47,7 @@
 #include "support/fake_screens.h"
 #include "support/fake_time.h"
 #include "support/forms_port.h"
+#include "support/game_from_menu.h"
 #include "support/game_snapshot.h"
 #include "support/generated_game_folder.h"
 #include "support/message_recorder.h"
@@ -57,8 +58,10 @@ namespace {
 
 using testing::Click;
 using testing::HasColourIn;
+using testing::HireFashionDesigner;
 using testing::PixelAt;
 using testing::Settle;
+using testing::TypeInto;
 using testing::When;
 
 // "Fashion World": list row 1 of the campaigns, table row 37; its first
@@ -76,49 +79,22 @@ constexpr int kRioOscarRow = 5;
 
 constexpr std::uint16_t kFirstHireRow = 900;  // made-up designers, beyond the game's rows
 
-void NoPlacementWait(std::int32_t) {}
-
-// A strong fashion designer travelling with the player.
-void HireFashionDesigner(std::uint16_t id) {
-  CatalogueEntry& row = RO[id];
-  row = DefaultRecords::kCatalogueEntry;
-  row.id = id;
-  row.CatalogueKind = 2;
-  row.SubKind = 2;
-  row.Name = "Hired designer";
-  row.Strength.Fill(60);
-  row.Mobility = Mobility::kGenericStaff;
-  ASSERT_NE(FF_POPUNI_NOVI_MoPR(id, 0, 0), 0);
-}
-
 // Whether the text drawn in that font at (x, y) of the window left a pixel of its colour.
 bool TextShown(const QImage& shown, const kit::FontSpec& font, int x, int y, const std::string& text) {
   const int width = kit::TextWidth(font, text);
   return width > 0 && HasColourIn(shown, {x, y, x + width, y + font.size + 4}, font.colour);
 }
 
-class CampaignPlaythrough : public testing::ScreenTest {
+class CampaignPlaythrough : public testing::GameFromMenuTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
-    testing::UseGeneratedGameFolder();
+    GameFromMenuTest::SetUp();
+    PrepareThePlay();
     testing::LinkGeneratedGameFolder(folder_.path());
-    SetPlacementWait(NoPlacementWait);
-    platform::SetBusyWaitPresenter(nullptr);
-    RunStartUpSequence();
-    GameFolder = folder_.str();
-    LoadSharedPictures();
-    ASSERT_TRUE(SharedPictureProblems().empty()) << SharedPictureProblems().front();
-    Settings.SavedScreenMode.ScreenModeChecked = 1;
-    screens_ = StartScreens();
-    forms_ = static_cast<FormSet*>(screens_.get());
-    port_ = std::make_unique<testing::FormsPort>(*forms_);
-    Settle();
+    StartTheScreens(folder_, Recorded::kYes);
   }
   void TearDown() override {
-    player_.reset();
-    port_.reset();
-    screens_.reset();
+    EndTheScreens();
     GoToMarketOnArrival = true;
     // An answer queued with When for a screen that never came keeps
     // polling: it must not run in a later test, over this one's locals.
@@ -127,37 +103,11 @@ class CampaignPlaythrough : public testing::ScreenTest {
     ResetGameState();
     GameStatus.CampaignProgress = {};
     SetPlacementWait(nullptr);
-    ScreenTest::TearDown();
+    GameFromMenuTest::TearDown();
   }
 
-  template <class F>
-  F& Form(FormId id) {
-    return static_cast<F&>(forms_->Get(id));
-  }
-  bool Up(FormId id) { return forms_->Get(id).Visible(); }
-  TF_MENI& Menu() { return Form<TF_MENI>(FormId::F_MENI); }
-  TF_SCEN& Choice() { return Form<TF_SCEN>(FormId::F_SCEN); }
-  TF_igrac& Character() { return Form<TF_igrac>(FormId::F_igrac); }
-  Tf_mapa& Map() { return Form<Tf_mapa>(FormId::f_mapa); }
   const CampaignProgressRecord& Progress() const { return GameStatus.CampaignProgress; }
 
-  void ClickListRow(int row) {
-    platform::StringGrid& grid = Choice().DGsc1;
-    const platform::Rect cell = grid.CellRect(2, row);
-    ASSERT_LT(cell.left, cell.right) << "row " << row << " is not shown";
-    const QPoint at = grid.Widget()->mapTo(
-        testing::GameWindowWidget(),
-        QPoint(platform::StringGrid::kFrame + cell.left + 5, platform::StringGrid::kFrame + cell.top + 5));
-    Click(at.x(), at.y());
-    Settle();
-  }
-  void TypeInto(platform::Edit& edit, const QString& text) {
-    Click(edit);
-    edit.SetFocus();
-    edit.SetText("");
-    testing::Type(text);
-    Settle();
-  }
   // What the game wrote into its name and score folder.
   std::vector<std::string> WrittenFiles() const {
     std::vector<std::string> names;
@@ -556,10 +506,6 @@ class CampaignPlaythrough : public testing::ScreenTest {
   testing::DialogScript dialogs_;
   testing::MessageRecorder messages_;
   testing::FakeScreens fakes_;  // the display and the program start
-  std::shared_ptr<void> screens_;
-  FormSet* forms_ = nullptr;
-  std::unique_ptr<testing::FormsPort> port_;
-  std::unique_ptr<testing::ContestPlayer> player_;
 };
 
 TEST_F(CampaignPlaythrough, TheFirstLevelWonLeadsThroughTheProgressScreenToTheSecondLevelsBriefing) {

@@ -64,6 +64,7 @@
 #include "support/dialog_script.h"
 #include "support/fake_screens.h"
 #include "support/fake_time.h"
+#include "support/game_from_menu.h"
 #include "support/generated_game_folder.h"
 #include "support/message_recorder.h"
 #include "support/screen_driver.h"
@@ -72,8 +73,10 @@ namespace vantor {
 namespace {
 
 using testing::Click;
+using testing::ClickCell;
 using testing::PixelAt;
 using testing::Settle;
+using testing::TypeInto;
 using testing::When;
 
 constexpr int kRioOscarRow = 5;  // "Rio Fashion Oscar": win the Fashion Oscar in Rio de Janeiro
@@ -82,8 +85,6 @@ constexpr const char* kPlayer = "Ana";
 constexpr const char* kCompany = "Moda Ana";
 // Long enough for a loaded machine; a wait that ends early costs nothing.
 constexpr int kWaitMs = 20000;
-
-void NoPlacementWait(std::int32_t) {}
 
 int MinutesOf(const GameClockRecord& clock) { return (clock.Day * 24 + clock.Hour) * 60 + clock.Minute; }
 
@@ -125,44 +126,30 @@ std::string After(const std::vector<std::string>& arguments, const std::string& 
   return at == arguments.end() || at + 1 == arguments.end() ? std::string() : *(at + 1);
 }
 
-class MissionPlayThrough : public testing::ScreenTest {
+class MissionPlayThrough : public testing::GameFromMenuTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
-    testing::UseGeneratedGameFolder();
+    GameFromMenuTest::SetUp();
+    PrepareThePlay();
     // The generated pictures, with name and score folders of this test's own.
     testing::LinkGeneratedGameFolder(folder_.path());
-    SetPlacementWait(NoPlacementWait);
-    platform::SetBusyWaitPresenter(nullptr);
     // The composer is started as the desktop starts it.
     platform::InstallProgramStarter(nullptr);
     StartTheProgram();
   }
   void TearDown() override {
-    player_.reset();
-    screens_.reset();
+    EndTheScreens();
     ResetGameState();
     GoToMarketOnArrival = true;
     SetPlacementWait(nullptr);
-    ScreenTest::TearDown();
+    GameFromMenuTest::TearDown();
   }
 
   // As the program starts: the world built, the pictures loaded, the screens up on the main menu.
-  void StartTheProgram() {
-    RunStartUpSequence();
-    GameFolder = folder_.str();
-    LoadSharedPictures();
-    ASSERT_TRUE(SharedPictureProblems().empty()) << SharedPictureProblems().front();
-    Settings.SavedScreenMode.ScreenModeChecked = 1;
-    screens_ = StartScreens();
-    forms_ = static_cast<FormSet*>(screens_.get());
-    Settle();
-  }
+  void StartTheProgram() { StartTheScreens(folder_); }
   // As the program ends: the screens go, then what the game held in memory.
   void EndTheProgram() {
-    player_.reset();
-    screens_.reset();
-    forms_ = nullptr;
+    EndTheScreens();
     EndProgram();
     ResetGameState();
     ScoreRows.Fill(ScoreRow{});
@@ -170,31 +157,6 @@ class MissionPlayThrough : public testing::ScreenTest {
     Settle();
   }
 
-  template <class F>
-  F& Form(FormId id) {
-    return static_cast<F&>(forms_->Get(id));
-  }
-  bool Up(FormId id) { return forms_->Get(id).Visible(); }
-  Tf_mapa& Map() { return Form<Tf_mapa>(FormId::f_mapa); }
-  TF_BUY& Market() { return Form<TF_BUY>(FormId::F_BUY); }
-
-  // A press in the middle of the first cell of a grid's row, as the player chooses it.
-  static void ClickGridRow(platform::StringGrid& grid, int column, int row) {
-    const platform::Rect cell = grid.CellRect(column, row);
-    ASSERT_LT(cell.left, cell.right) << "row " << row << " is not shown";
-    const QPoint at = grid.Widget()->mapTo(
-        testing::GameWindowWidget(),
-        QPoint(platform::StringGrid::kFrame + cell.left + 5, platform::StringGrid::kFrame + cell.top + 5));
-    Click(at.x(), at.y());
-    Settle();
-  }
-  static void TypeInto(platform::Edit& edit, const QString& text) {
-    Click(edit);
-    edit.SetFocus();
-    edit.SetText("");
-    testing::Type(text);
-    Settle();
-  }
   // The list's item chosen as the player chooses it: the list opened by its
   // arrow, then a click on the item.
   static void ChooseFromList(platform::ComboBox& list, int index) {
@@ -258,9 +220,6 @@ class MissionPlayThrough : public testing::ScreenTest {
   testing::MessageRecorder messages_;
   testing::FakeScreens fakes_;  // the display
   RecordingComposer composer_;
-  std::shared_ptr<void> screens_;
-  FormSet* forms_ = nullptr;
-  std::unique_ptr<testing::ContestPlayer> player_;
 
   std::int32_t score_ = 0;  // the won mission's, looked for at the next start
 };
@@ -271,7 +230,7 @@ void MissionPlayThrough::ChooseTheMission() {
   Settle();
   ASSERT_TRUE(Up(FormId::F_SCEN));
   auto& choice = Form<TF_SCEN>(FormId::F_SCEN);
-  ClickGridRow(choice.DGsc1, 2, kRioOscarRow);
+  ClickCell(choice.DGsc1, 2, kRioOscarRow);
   EXPECT_EQ(choice.DGsc1.Cell(2, kRioOscarRow), "Rio Fashion Oscar");
   EXPECT_EQ(choice.SelectedMissionRow(), kRioOscarRow);
   // The details panel at (350, 10): its yellow labels over the picture.
@@ -393,7 +352,7 @@ void MissionPlayThrough::BuyADesignerAtTheMarket() {
   ASSERT_GT(row, 0) << "a designer the player can pay on Rio's market";
   const std::uint16_t id = RZT[row].id;
   const std::int32_t price = RZT[row].CENA;
-  ClickGridRow(market.DG2, 2, row);
+  ClickCell(market.DG2, 2, row);
   ASSERT_EQ(market.DG2.Row(), row);
   ASSERT_TRUE(market.btKUPIsebi.Enabled()) << "a person travels with the player";
   const std::int32_t cash = GameStatus.Cash;

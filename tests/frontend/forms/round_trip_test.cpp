@@ -39,6 +39,7 @@
 #include "support/dialog_script.h"
 #include "support/fake_screens.h"
 #include "support/fake_time.h"
+#include "support/game_from_menu.h"
 #include "support/generated_game_folder.h"
 #include "support/message_recorder.h"
 #include "support/screen_driver.h"
@@ -47,7 +48,9 @@ namespace vantor {
 namespace {
 
 using testing::Click;
+using testing::HireFashionDesigner;
 using testing::Settle;
+using testing::TypeInto;
 using testing::When;
 
 constexpr int kRioOscarRow = 5;  // "Rio Fashion Oscar": win the Fashion Oscar in Rio de Janeiro
@@ -55,69 +58,20 @@ constexpr std::uint8_t kRio = 16;
 
 constexpr std::uint16_t kFirstHireRow = 900;  // made-up designers, beyond the game's rows
 
-void NoPlacementWait(std::int32_t) {}
-
-// A strong fashion designer travelling with the player.
-void HireFashionDesigner(std::uint16_t id) {
-  CatalogueEntry& row = RO[id];
-  row = DefaultRecords::kCatalogueEntry;
-  row.id = id;
-  row.CatalogueKind = 2;
-  row.SubKind = 2;
-  row.Name = "Hired designer";
-  row.Strength.Fill(60);
-  row.Mobility = Mobility::kGenericStaff;
-  ASSERT_NE(FF_POPUNI_NOVI_MoPR(id, 0, 0), 0);
-}
-
-class RoundTripTest : public testing::ScreenTest {
+class RoundTripTest : public testing::GameFromMenuTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
-    testing::UseGeneratedGameFolder();
+    GameFromMenuTest::SetUp();
+    PrepareThePlay();
     // The generated pictures, with name and score folders of this test's own.
     testing::LinkGeneratedGameFolder(folder_.path());
-    SetPlacementWait(NoPlacementWait);
-    platform::SetBusyWaitPresenter(nullptr);
-    RunStartUpSequence();
-    GameFolder = folder_.str();
-    LoadSharedPictures();
-    ASSERT_TRUE(SharedPictureProblems().empty()) << SharedPictureProblems().front();
-    Settings.SavedScreenMode.ScreenModeChecked = 1;
-    screens_ = StartScreens();
-    forms_ = static_cast<FormSet*>(screens_.get());
-    Settle();
+    StartTheScreens(folder_);
   }
   void TearDown() override {
-    player_.reset();
-    screens_.reset();
+    EndTheScreens();
     ResetGameState();
     SetPlacementWait(nullptr);
-    ScreenTest::TearDown();
-  }
-
-  template <class F>
-  F& Form(FormId id) {
-    return static_cast<F&>(forms_->Get(id));
-  }
-  bool Up(FormId id) { return forms_->Get(id).Visible(); }
-
-  void ClickListRow(int row) {
-    platform::StringGrid& grid = Form<TF_SCEN>(FormId::F_SCEN).DGsc1;
-    const platform::Rect cell = grid.CellRect(2, row);
-    ASSERT_LT(cell.left, cell.right) << "row " << row << " is not shown";
-    const QPoint at = grid.Widget()->mapTo(
-        testing::GameWindowWidget(),
-        QPoint(platform::StringGrid::kFrame + cell.left + 5, platform::StringGrid::kFrame + cell.top + 5));
-    Click(at.x(), at.y());
-    Settle();
-  }
-  void TypeInto(platform::Edit& edit, const QString& text) {
-    Click(edit);
-    edit.SetFocus();
-    edit.SetText("");
-    testing::Type(text);
-    Settle();
+    GameFromMenuTest::TearDown();
   }
 
   testing::TempFolder folder_;
@@ -125,9 +79,6 @@ class RoundTripTest : public testing::ScreenTest {
   testing::DialogScript dialogs_;
   testing::MessageRecorder messages_;
   testing::FakeScreens fakes_;  // the display and the program start
-  std::shared_ptr<void> screens_;
-  FormSet* forms_ = nullptr;
-  std::unique_ptr<testing::ContestPlayer> player_;
 };
 
 TEST_F(RoundTripTest, ANewGameWonByTheFashionOscarEndsInTheScoreTableAndTheMenu) {

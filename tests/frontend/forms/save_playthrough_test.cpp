@@ -49,6 +49,7 @@
 #include "support/dialog_script.h"
 #include "support/fake_screens.h"
 #include "support/fake_time.h"
+#include "support/game_from_menu.h"
 #include "support/game_snapshot.h"
 #include "support/generated_game_folder.h"
 #include "support/message_recorder.h"
@@ -58,14 +59,14 @@ namespace vantor {
 namespace {
 
 using testing::Click;
+using testing::ClickCell;
 using testing::ContestPlayer;
 using testing::Settle;
+using testing::TypeInto;
 
 constexpr int kRioOscarRow = 5;  // "Rio Fashion Oscar": win the Fashion Oscar in Rio de Janeiro
 constexpr std::uint8_t kRio = 16;
 constexpr int kWaitMs = 20000;
-
-void NoPlacementWait(std::int32_t) {}
 
 // How many pixels two pictures of the window differ in; all when their sizes do.
 int PixelsDiffering(const QImage& a, const QImage& b) {
@@ -108,34 +109,25 @@ struct Outcome {
   std::optional<testing::GameSnapshot> game;
 };
 
-class SavePlaythroughTest : public testing::ScreenTest {
+class SavePlaythroughTest : public testing::GameFromMenuTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
-    testing::UseGeneratedGameFolder();
-    SetPlacementWait(NoPlacementWait);
-    platform::SetBusyWaitPresenter(nullptr);
+    GameFromMenuTest::SetUp();
+    PrepareThePlay();
   }
   void TearDown() override {
     EndTheProgram();
     ResetGameState();
     SetPlacementWait(nullptr);
-    ScreenTest::TearDown();
+    GameFromMenuTest::TearDown();
   }
 
   // The program's start in a game folder of its own: the generated pictures,
   // with empty save and name folders, so each play writes its own files.
   void StartTheProgram(const testing::TempFolder& folder) {
     ForgetTheGame();
-    RunStartUpSequence();
-    GameFolder = folder.str();
-    LoadSharedPictures();
-    ASSERT_TRUE(SharedPictureProblems().empty()) << SharedPictureProblems().front();
-    Settings.SavedScreenMode.ScreenModeChecked = 1;
     running_ = std::make_shared<bool>(true);
-    screens_ = StartScreens();
-    forms_ = static_cast<FormSet*>(screens_.get());
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(StartTheScreens(folder));
     ASSERT_TRUE(Up(FormId::F_MENI));
   }
   static void MakeGameFolder(const testing::TempFolder& folder) {
@@ -150,9 +142,7 @@ class SavePlaythroughTest : public testing::ScreenTest {
   // The program's end: its screens go, and with the process all it held.
   void EndTheProgram() {
     *running_ = false;
-    player_.reset();
-    screens_.reset();
-    forms_ = nullptr;
+    EndTheScreens();
     EndProgram();
   }
   // A new process starts with every table as the program's image holds it.
@@ -204,32 +194,8 @@ class SavePlaythroughTest : public testing::ScreenTest {
     platform::RandSeed = 19;
   }
 
-  template <class F>
-  F& Form(FormId id) {
-    return static_cast<F&>(forms_->Get(id));
-  }
-  bool Up(FormId id) { return forms_->Get(id).Visible(); }
-  Tf_mapa& Map() { return Form<Tf_mapa>(FormId::f_mapa); }
-  TF_BUY& Market() { return Form<TF_BUY>(FormId::F_BUY); }
   TF_MENI& MainMenu() { return Form<TF_MENI>(FormId::F_MENI); }
   TF_poruka& GameMenu() { return Form<TF_poruka>(FormId::F_poruka); }
-
-  void ClickCell(platform::StringGrid& grid, int col, int row) {
-    const platform::Rect cell = grid.CellRect(col, row);
-    ASSERT_LT(cell.left, cell.right) << "row " << row << " is not shown";
-    const QPoint at = grid.Widget()->mapTo(
-        testing::GameWindowWidget(),
-        QPoint(platform::StringGrid::kFrame + cell.left + 5, platform::StringGrid::kFrame + cell.top + 5));
-    Click(at.x(), at.y());
-    Settle();
-  }
-  void TypeInto(platform::Edit& edit, const QString& text) {
-    Click(edit);
-    edit.SetFocus();
-    edit.SetText("");
-    testing::Type(text);
-    Settle();
-  }
 
   // Runs `action` once `ready` holds, while this program runs: a screen that
   // never came leaves nothing waiting on a program that has ended.
@@ -432,9 +398,6 @@ class SavePlaythroughTest : public testing::ScreenTest {
   testing::MessageRecorder messages_;
   testing::FakeScreens fakes_;  // the display and the program start
   std::shared_ptr<bool> running_ = std::make_shared<bool>(false);
-  std::shared_ptr<void> screens_;
-  FormSet* forms_ = nullptr;
-  std::unique_ptr<ContestPlayer> player_;
 };
 
 TEST_F(SavePlaythroughTest, AGameSavedAndLoadedAfterARestartPlaysOnToTheSameEnd) {
