@@ -33,6 +33,7 @@
 #include "support/fake_screens.h"
 #include "support/fake_time.h"
 #include "support/forms_port.h"
+#include "support/game_from_menu.h"
 #include "support/generated_game_folder.h"
 #include "support/message_recorder.h"
 #include "support/screen_driver.h"
@@ -44,63 +45,33 @@ using testing::Click;
 using testing::HasColourIn;
 using testing::Later;
 using testing::Settle;
+using testing::TypeInto;
 
-void NoPlacementWait(std::int32_t) {}
-
-class MissionFlowTest : public testing::ScreenTest {
+class MissionFlowTest : public testing::GameFromMenuTest {
  protected:
+  // The world is built here and the screens start in each test, after what
+  // it changes in the game's tables and files.
   void SetUp() override {
-    ScreenTest::SetUp();
+    GameFromMenuTest::SetUp();
     testing::UseGeneratedGameFolder();
     // The generated pictures, and a name folder of this test's own.
     testing::LinkGeneratedGameFolder(folder.path());
-    SetPlacementWait(NoPlacementWait);
-    RunStartUpSequence();  // reads the working folder as the game's
-    GameFolder = folder.str();
-    LoadSharedPictures();
-    ASSERT_TRUE(SharedPictureProblems().empty()) << SharedPictureProblems().front();
-    Settings.SavedScreenMode.ScreenModeChecked = 1;
+    SetPlacementWait(testing::NoPlacementWait);
+    LoadTheGame(folder);
   }
   void TearDown() override {
-    port.reset();
-    screens.reset();
+    EndTheScreens();
     SetPlacementWait(nullptr);
-    ScreenTest::TearDown();
+    GameFromMenuTest::TearDown();
   }
 
-  void Start() {
-    screens = StartScreens();
-    forms = static_cast<FormSet*>(screens.get());
-    port = std::make_unique<testing::FormsPort>(*forms);
-    Settle();
-  }
-  TF_MENI& Menu() { return static_cast<TF_MENI&>(forms->Get(FormId::F_MENI)); }
-  TF_SCEN& Choice() { return static_cast<TF_SCEN&>(forms->Get(FormId::F_SCEN)); }
-  TF_igrac& Character() { return static_cast<TF_igrac&>(forms->Get(FormId::F_igrac)); }
-  TF_misija& Briefing() { return static_cast<TF_misija&>(forms->Get(FormId::F_misija)); }
+  void Start() { ShowTheMenu(Recorded::kYes); }
+  TF_misija& Briefing() { return Form<TF_misija>(FormId::F_misija); }
   std::string NameFile() const { return folder.str() + "/BIN/BAZ/NAME.OBJ"; }
 
-  // A click on a data row of the list, in its name column.
-  void ClickListRow(int row) {
-    platform::StringGrid& grid = Choice().DGsc1;
-    const platform::Rect cell = grid.CellRect(2, row);
-    ASSERT_LT(cell.left, cell.right) << "row " << row << " is not shown";
-    const QPoint at = grid.Widget()->mapTo(
-        testing::GameWindowWidget(),
-        QPoint(platform::StringGrid::kFrame + cell.left + 5, platform::StringGrid::kFrame + cell.top + 5));
-    Click(at.x(), at.y());
-    Settle();
-  }
   // A press on visible cell p of the character strip.
   void ClickCharacter(int p) {
     Click(Character(), CharacterCellLeft(p) + 50, kCharacterCellTop + 50);
-    Settle();
-  }
-  void TypeInto(platform::Edit& edit, const QString& text) {
-    Click(edit);
-    edit.SetFocus();
-    edit.SetText("");
-    testing::Type(text);
     Settle();
   }
   // Confirms and answers the briefing from inside its modal showing.
@@ -121,9 +92,6 @@ class MissionFlowTest : public testing::ScreenTest {
   testing::FakeTime time;
   testing::MessageRecorder messages;
   testing::FakeScreens fakes;  // the display and the program start
-  std::shared_ptr<void> screens;
-  FormSet* forms = nullptr;
-  std::unique_ptr<testing::FormsPort> port;
 };
 
 TEST_F(MissionFlowTest, NewGameLeadsThroughAMissionACharacterAndTheBriefingToTheMap) {
@@ -152,7 +120,7 @@ TEST_F(MissionFlowTest, NewGameLeadsThroughAMissionACharacterAndTheBriefingToThe
   ASSERT_TRUE(Character().Visible());
   EXPECT_EQ(GameStatus.MissionIndex, 6);
   EXPECT_EQ(GameStatus.TutorialMode, 0);
-  EXPECT_EQ(port->Count("timer on", FormId::F_misija), 0);
+  EXPECT_EQ(port_->Count("timer on", FormId::F_misija), 0);
 
   // A first run: no name file, empty names and nothing to tell.
   EXPECT_EQ(Character().edIMEigraca.Text(), "");
@@ -161,7 +129,7 @@ TEST_F(MissionFlowTest, NewGameLeadsThroughAMissionACharacterAndTheBriefingToThe
 
   Click(Character().sbtIzabraoIgraca);  // nothing marked yet: nothing happens
   Settle();
-  EXPECT_EQ(port->Count("modal", FormId::F_misija), 0);
+  EXPECT_EQ(port_->Count("modal", FormId::F_misija), 0);
 
   Click(Character().sbtDesno);
   Settle();
@@ -183,9 +151,9 @@ TEST_F(MissionFlowTest, NewGameLeadsThroughAMissionACharacterAndTheBriefingToThe
   });
   EXPECT_FALSE(Briefing().Visible());
   EXPECT_FALSE(Character().Visible());
-  EXPECT_EQ(port->Count("modal", FormId::F_misija), 1);
-  ASSERT_EQ(port->Count("show", FormId::f_mapa), 1);
-  EXPECT_EQ(port->calls.back(), (std::pair<std::string, FormId>{"show", FormId::f_mapa}));
+  EXPECT_EQ(port_->Count("modal", FormId::F_misija), 1);
+  ASSERT_EQ(port_->Count("show", FormId::f_mapa), 1);
+  EXPECT_EQ(port_->calls.back(), (std::pair<std::string, FormId>{"show", FormId::f_mapa}));
   EXPECT_EQ(MapClosingFlag, 0);
   EXPECT_EQ(MoPR[0].CatalogueId, 4);
   EXPECT_EQ(GameStatus.PlayerName.str(), "Ana Lindqvist-More");
@@ -246,8 +214,8 @@ TEST_F(MissionFlowTest, AFolderThatCannotTakeTheNamesIsToldAndTheGameGoesOnToThe
   ASSERT_EQ(messages.messages().size(), 1u);
   EXPECT_NE(messages.messages().front().find("NAME.OBJ"), std::string::npos);
   EXPECT_EQ(GameStatus.PlayerName.str(), "Ana");
-  EXPECT_EQ(port->Count("modal", FormId::F_misija), 1);
-  EXPECT_EQ(port->Count("show", FormId::f_mapa), 1);
+  EXPECT_EQ(port_->Count("modal", FormId::F_misija), 1);
+  EXPECT_EQ(port_->Count("show", FormId::f_mapa), 1);
 }
 
 TEST_F(MissionFlowTest, ASecondConfirmNeverAppliesTheCharacterTwice) {
@@ -260,9 +228,9 @@ TEST_F(MissionFlowTest, ASecondConfirmNeverAppliesTheCharacterTwice) {
   ClickCharacter(1);
   std::vector<OwnedItem> before(MoPR.begin(), MoPR.end());
   // Confirm again while the first confirmation is still on its way to the briefing.
-  port->beforeModal = [this](FormId form) {
+  port_->beforeModal = [this](FormId form) {
     if (form != FormId::F_misija) return;
-    port->beforeModal = nullptr;
+    port_->beforeModal = nullptr;
     Click(Character().sbtIzabraoIgraca);
   };
   ConfirmThroughTheBriefing();
@@ -275,8 +243,8 @@ TEST_F(MissionFlowTest, ASecondConfirmNeverAppliesTheCharacterTwice) {
     raised += strength > 0 ? 1 : 0;
   }
   EXPECT_GT(raised, 0);
-  EXPECT_EQ(port->Count("modal", FormId::F_misija), 1);
-  EXPECT_EQ(port->Count("show", FormId::f_mapa), 1);
+  EXPECT_EQ(port_->Count("modal", FormId::F_misija), 1);
+  EXPECT_EQ(port_->Count("show", FormId::f_mapa), 1);
 }
 
 TEST_F(MissionFlowTest, TheTutorialSwitchesOnTheObjectsOverviewsTimerAndTheBriefingOpensItsPrompt) {
@@ -289,24 +257,24 @@ TEST_F(MissionFlowTest, TheTutorialSwitchesOnTheObjectsOverviewsTimerAndTheBrief
   EXPECT_EQ(GameStatus.TutorialMode, 1);
   EXPECT_TRUE(Briefing().Timer1.Enabled());  // it waits for the briefing to show
   for (FormId form : {FormId::f_mapa, FormId::F_Baza3, FormId::F_BUY, FormId::F_misija})
-    EXPECT_EQ(port->Count("timer on", form), 1) << static_cast<int>(form);
-  EXPECT_EQ(port->Count("timer on", FormId::F_BAZA), 0);
+    EXPECT_EQ(port_->Count("timer on", form), 1) << static_cast<int>(form);
+  EXPECT_EQ(port_->Count("timer on", FormId::F_BAZA), 0);
   ClickCharacter(1);
   // The window is clicked through its briefing steps; the last click closes it.
-  port->beforeModal = [this](FormId form) {
+  port_->beforeModal = [this](FormId form) {
     if (form != FormId::F_tut) return;
     Later([this] {
-      for (int step = 0; step < 5; ++step) Click(forms->Get(FormId::F_tut), 20, 200);
+      for (int step = 0; step < 5; ++step) Click(forms_->Get(FormId::F_tut), 20, 200);
     });
   };
   ConfirmThroughTheBriefing([this] {
-    ASSERT_TRUE(testing::RunUntil([this] { return port->Count("modal", FormId::F_tut) == 1; }));
+    ASSERT_TRUE(testing::RunUntil([this] { return port_->Count("modal", FormId::F_tut) == 1; }));
     // The map's own prompt, once it shows, is not this test's.
-    forms->SetTimerEnabled(FormId::f_mapa, false);
+    forms_->SetTimerEnabled(FormId::f_mapa, false);
   });
-  EXPECT_EQ(port->tagsAtModal.back(), (std::pair<FormId, int>{FormId::F_tut, kBriefingTutorialStep}));
+  EXPECT_EQ(port_->tagsAtModal.back(), (std::pair<FormId, int>{FormId::F_tut, kBriefingTutorialStep}));
   EXPECT_FALSE(Briefing().Timer1.Enabled());
-  EXPECT_EQ(port->Count("modal", FormId::F_tut), 1);
+  EXPECT_EQ(port_->Count("modal", FormId::F_tut), 1);
 }
 
 TEST_F(MissionFlowTest, AMissingPortraitIsToldOnceAndItsSquareStaysBlack) {
@@ -338,12 +306,12 @@ TEST_F(MissionFlowTest, NewCampaignStartsTheCampaignAndAsksForItsProgressScreen)
   EXPECT_EQ(Choice().DGsc1.Cell(3, 0), "");
   EXPECT_EQ(Choice().DGsc1.Cell(3, 1), "Win Campaign");
   // The progress screen shows the first level; a click closes it.
-  Later([this] { Click(forms->Get(FormId::f_kamp), 350, 250); });
+  Later([this] { Click(forms_->Get(FormId::f_kamp), 350, 250); });
   Click(Choice().btSELECT);
   Settle();
-  EXPECT_FALSE(forms->Get(FormId::f_kamp).Visible());
-  EXPECT_EQ(port->Count("modal", FormId::f_kamp), 1);
-  EXPECT_EQ(port->tagsAtModal.front(), (std::pair<FormId, int>{FormId::f_kamp, 10}));
+  EXPECT_FALSE(forms_->Get(FormId::f_kamp).Visible());
+  EXPECT_EQ(port_->Count("modal", FormId::f_kamp), 1);
+  EXPECT_EQ(port_->tagsAtModal.front(), (std::pair<FormId, int>{FormId::f_kamp, 10}));
   EXPECT_EQ(GameStatus.CampaignProgress.CampaignNumber, 1);
   EXPECT_EQ(GameStatus.CampaignProgress.CampaignLevel, 1);
   EXPECT_EQ(GameStatus.TutorialMode, 0);
@@ -352,7 +320,7 @@ TEST_F(MissionFlowTest, NewCampaignStartsTheCampaignAndAsksForItsProgressScreen)
   ClickCharacter(5);
   ConfirmThroughTheBriefing();
   EXPECT_EQ(GameStatus.CampaignProgress.ChosenCharacter, 5);
-  EXPECT_EQ(port->Count("show", FormId::f_mapa), 1);
+  EXPECT_EQ(port_->Count("show", FormId::f_mapa), 1);
 }
 
 }  // namespace
