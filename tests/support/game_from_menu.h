@@ -17,6 +17,7 @@
 #include "core/rules/owned_items.h"
 #include "core/state/game_state.h"
 #include "core/state/life_cycle.h"
+#include "frontend/character/character_choice.h"
 #include "frontend/forms/character_form.h"
 #include "frontend/forms/main_menu_form.h"
 #include "frontend/forms/mission_choice_form.h"
@@ -32,6 +33,11 @@
 #include "support/screen_driver.h"
 
 namespace vantor::testing {
+
+// "Rio Fashion Oscar" in the generated game's mission list: win the Fashion
+// Oscar in Rio de Janeiro.
+constexpr int kRioOscarRow = 5;
+constexpr std::uint8_t kRio = 16;
 
 // Placements without their pause: a play runs at the machine's pace.
 inline void NoPlacementWait(std::int32_t) {}
@@ -126,6 +132,11 @@ class GameFromMenuTest : public ScreenTest {
 
   // A click on a data row of the mission list, in its name column.
   void ClickListRow(int row) { ClickCell(Choice().DGsc1, 2, row); }
+  // A press on visible cell `cell` of the character strip.
+  void ClickCharacter(int cell) {
+    Click(Character(), CharacterCellLeft(cell) + 50, kCharacterCellTop + 50);
+    Settle();
+  }
 
   std::shared_ptr<void> screens_;
   FormSet* forms_ = nullptr;

@@ -75,7 +75,7 @@ constexpr std::uint8_t kMexico = 11;
 constexpr int kFashionWorldLevels = 34;
 // A single mission whose goal no night can reach: the Oscar in Rio de
 // Janeiro, lost when its last deadline comes.
-constexpr int kRioOscarRow = 5;
+using testing::kRioOscarRow;
 
 constexpr std::uint16_t kFirstHireRow = 900;  // made-up designers, beyond the game's rows
 
@@ -126,8 +126,7 @@ class CampaignPlaythrough : public testing::GameFromMenuTest {
   // is answered by `atBriefing`, which closes it by its click.
   void ChooseCharacterThroughTheBriefing(const std::function<void()>& atBriefing) {
     ASSERT_TRUE(Up(FormId::F_igrac));
-    Click(Character(), CharacterCellLeft(1) + 50, kCharacterCellTop + 50);
-    Settle();
+    ClickCharacter(1);
     ASSERT_NE(Character().SelectedCharacter(), 0);
     TypeInto(Character().edIMEigraca, "Ana");
     TypeInto(Character().edIMEfirme, "Moda Ana");

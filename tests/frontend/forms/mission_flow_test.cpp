@@ -69,11 +69,6 @@ class MissionFlowTest : public testing::GameFromMenuTest {
   TF_misija& Briefing() { return Form<TF_misija>(FormId::F_misija); }
   std::string NameFile() const { return folder.str() + "/BIN/BAZ/NAME.OBJ"; }
 
-  // A press on visible cell p of the character strip.
-  void ClickCharacter(int p) {
-    Click(Character(), CharacterCellLeft(p) + 50, kCharacterCellTop + 50);
-    Settle();
-  }
   // Confirms and answers the briefing from inside its modal showing.
   void ConfirmThroughTheBriefing(const std::function<void()>& whileBriefing = {}) {
     // Once the briefing's loop runs, and again after its first paint.

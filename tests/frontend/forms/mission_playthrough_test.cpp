@@ -74,13 +74,13 @@ namespace {
 
 using testing::Click;
 using testing::ClickCell;
+using testing::kRio;
+using testing::kRioOscarRow;
 using testing::PixelAt;
 using testing::Settle;
 using testing::TypeInto;
 using testing::When;
 
-constexpr int kRioOscarRow = 5;  // "Rio Fashion Oscar": win the Fashion Oscar in Rio de Janeiro
-constexpr std::uint8_t kRio = 16;
 constexpr const char* kPlayer = "Ana";
 constexpr const char* kCompany = "Moda Ana";
 // Long enough for a loaded machine; a wait that ends early costs nothing.
@@ -247,8 +247,7 @@ void MissionPlayThrough::ChooseTheMission() {
 
 void MissionPlayThrough::CreateTheCharacterAndReadTheBriefing() {
   auto& character = Form<TF_igrac>(FormId::F_igrac);
-  Click(character, CharacterCellLeft(1) + 50, kCharacterCellTop + 50);
-  Settle();
+  ClickCharacter(1);
   EXPECT_EQ(PixelAt(testing::Grab(), CharacterCellLeft(1) - 2, kCharacterCellTop + 50), colours::kRed)
       << "the chosen character framed";
   TypeInto(character.edIMEigraca, kPlayer);

@@ -49,12 +49,11 @@ namespace {
 
 using testing::Click;
 using testing::HireFashionDesigner;
+using testing::kRio;
+using testing::kRioOscarRow;
 using testing::Settle;
 using testing::TypeInto;
 using testing::When;
-
-constexpr int kRioOscarRow = 5;  // "Rio Fashion Oscar": win the Fashion Oscar in Rio de Janeiro
-constexpr std::uint8_t kRio = 16;
 
 constexpr std::uint16_t kFirstHireRow = 900;  // made-up designers, beyond the game's rows
 
@@ -97,8 +96,7 @@ TEST_F(RoundTripTest, ANewGameWonByTheFashionOscarEndsInTheScoreTableAndTheMenu)
 
   // The character, the names and the briefing.
   auto& character = Form<TF_igrac>(FormId::F_igrac);
-  Click(character, CharacterCellLeft(1) + 50, kCharacterCellTop + 50);
-  Settle();
+  ClickCharacter(1);
   TypeInto(character.edIMEigraca, "Ana");
   TypeInto(character.edIMEfirme, "Moda Ana");
   When([this] { return Up(FormId::F_misija); }, [this] { Click(forms_->Get(FormId::F_misija), 300, 250); });

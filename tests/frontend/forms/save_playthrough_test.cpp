@@ -61,11 +61,11 @@ namespace {
 using testing::Click;
 using testing::ClickCell;
 using testing::ContestPlayer;
+using testing::kRio;
+using testing::kRioOscarRow;
 using testing::Settle;
 using testing::TypeInto;
 
-constexpr int kRioOscarRow = 5;  // "Rio Fashion Oscar": win the Fashion Oscar in Rio de Janeiro
-constexpr std::uint8_t kRio = 16;
 constexpr int kWaitMs = 20000;
 
 // How many pixels two pictures of the window differ in; all when their sizes do.
@@ -230,8 +230,7 @@ class SavePlaythroughTest : public testing::GameFromMenuTest {
     ASSERT_TRUE(Up(FormId::F_igrac));
     ASSERT_EQ(GameStatus.MissionTarget, kRio);
     auto& character = Form<TF_igrac>(FormId::F_igrac);
-    Click(character, CharacterCellLeft(1) + 50, kCharacterCellTop + 50);
-    Settle();
+    ClickCharacter(1);
     TypeInto(character.edIMEigraca, "Ana");
     TypeInto(character.edIMEfirme, "Moda Ana");
     WhenUp([this] { return Up(FormId::F_misija); }, [this] { Click(forms_->Get(FormId::F_misija), 300, 250); });
