@@ -14,6 +14,7 @@ import sys
 FLOORS = [
     ("platform/sys", 0),
     ("platform/ui", 1),
+    ("platform/sound", 1),  # the sound module, loaded by the desktop layer at the first sound
     ("core/state", 10),  # the records, tables, short strings, colours, the generator
     ("core/ports", 11),  # the one way a rule reaches a screen; the forms' Tags, the game menu
     ("core/content", 12),  # the world's tables and what fills the state from them

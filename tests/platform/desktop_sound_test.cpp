@@ -1,14 +1,19 @@
 #include "platform/ui/desktop_sound.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QMediaDevices>
+#include <QtGlobal>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/sys/sound.h"
+#include "platform/ui/sound_module_loader.h"
 #include "temp_folder.h"
 #include "test_application.h"
 
@@ -37,6 +42,11 @@ std::string Wave(std::uint32_t samples) {
   put(2 * samples, 4);
   for (std::uint32_t i = 0; i < samples; ++i) put((i / 25) % 2 ? 0x2000 : 0xE000, 2);
   return w;
+}
+
+std::string OwnMemoryMap() {
+  std::ifstream in("/proc/self/maps");
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 void LetEventsRun(int ms) {
@@ -100,6 +110,57 @@ TEST_F(DesktopSoundTest, SoundsAreSilentUntilTheDesktopPlayerIsInstalled) {
   SetSoundSink(nullptr);
   PlaySoundFile(voice);
   EXPECT_EQ(CurrentSound(), "");
+}
+
+// The player on Qt Multimedia is a module of its own, loaded when the first
+// sound needs the audio device.
+TEST_F(DesktopSoundTest, TheFirstSoundLoadsTheSoundModule) {
+  PlaySoundFile(click);
+  const std::string maps = OwnMemoryMap();
+  EXPECT_NE(maps.find("libvantor_sound"), std::string::npos);
+  EXPECT_NE(maps.find("libQt6Multimedia"), std::string::npos);
+}
+
+// Where the module is not, or is no module, nothing is loaded and the reason
+// names the file; the next place is tried.
+TEST(SoundModuleLoader, LoadsFromTheFirstPlaceThatHoldsTheModuleOrSaysWhyNot) {
+  vantor::testing::TestApplication();
+  TempFolder folder;
+  const std::string missing = folder.str() + "/libvantor_sound.so";
+  const std::string junk = folder.Write("junk/libvantor_sound.so", "not a library");
+  Dl_info core{};
+  ASSERT_NE(dladdr(reinterpret_cast<void*>(&qVersion), &core), 0);
+  const std::string qtCore = core.dli_fname;
+  const std::vector<std::string> places = SoundModulePlaces();
+  ASSERT_FALSE(places.empty());
+  EXPECT_EQ(places.front().rfind(QCoreApplication::applicationDirPath().toStdString() + "/", 0), 0u);
+  const std::string built = places.back();
+  struct Case {
+    const char* what;
+    std::vector<std::string> places;
+    bool loads;
+    std::string named;  // the file the reason names
+  };
+  const Case cases[] = {
+      {"no such file", {missing}, false, missing},
+      {"not a library", {junk}, false, junk},
+      {"a library without the entry point", {qtCore}, false, qtCore},
+      {"nowhere", {}, false, ""},
+      {"the module after two places without it", {missing, junk, built}, true, ""},
+      {"the places of this program", places, true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SoundModuleLoad load = LoadSoundModule(c.places);
+    EXPECT_EQ(load.module != nullptr, c.loads) << load.error;
+    if (c.loads) {
+      EXPECT_EQ(load.error, "");
+    } else {
+      EXPECT_NE(load.error, "");
+      EXPECT_EQ(load.error.find('\n'), std::string::npos) << load.error;
+      EXPECT_NE(load.error.find(c.named), std::string::npos) << load.error;
+    }
+  }
 }
 
 }  // namespace

@@ -83,6 +83,7 @@ class ChildProgram {
   ChildProgram& operator=(const ChildProgram&) = delete;
 
   bool Started() const { return started_; }
+  pid_t Pid() const { return pid_; }
   void Signal(int signal) const { ::kill(pid_, signal); }
 
   // The wait status once the program has ended; nullopt if it still runs after `timeoutMs`.

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -157,6 +158,24 @@ TEST(ProgramProcess, OnALargerScreenTheMenuComesWithoutTheScriptAndTheSessionEnd
     EXPECT_EQ(WEXITSTATUS(*status), 128 + cases[i].signal);
     EXPECT_TRUE(folders[i]->ScriptRuns().empty()) << "the script ran";
   }
+}
+
+// Nothing sounds before the player's first click, so the menu comes up
+// without the sound module and the audio libraries behind it.
+TEST(ProgramProcess, TheMenuComesWithoutTheAudioLibraries) {
+  GameFolderCopy folder(800, 600);
+  ChildProgram game(folder.Game());
+  ASSERT_TRUE(game.Started());
+  ASSERT_TRUE(WaitFor([&] { return game.Output().find("input script: seen") != std::string::npos; }, 60000))
+      << game.Errors();
+  std::ifstream in("/proc/" + std::to_string(game.Pid()) + "/maps");
+  const std::string maps{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_NE(maps.find("libQt6Widgets"), std::string::npos) << "not the game's map of its memory";
+  EXPECT_EQ(maps.find("libQt6Multimedia"), std::string::npos);
+  EXPECT_EQ(maps.find("libvantor_sound"), std::string::npos);
+  game.Signal(SIGTERM);
+  EXPECT_TRUE(game.WaitForEnd(30000).has_value()) << "still running";
+  EXPECT_EQ(game.Errors(), "");
 }
 
 }  // namespace
