@@ -1,9 +1,11 @@
 // From the program's spawn to its first painted main menu, on a real X server
 // of the bench's own (Xvfb, through the desktop's platform, xcb), at 800 x 600
 // and at 1920 x 1080 (the frame shown enlarged), beside the time the game's
-// own waits take: the 20 ms after each person placed at start-up (each lasting
-// 5 ms, as a wait ends 15 ms early), the screen-mode form's stay until its
-// timer's next tick and the 250 ms before it closes. What is left over is our
+// own waits take: the 20 ms after each person placed at start-up, the
+// screen-mode form's stay until its timer's next tick and the 250 ms before it
+// closes. A wait of n lasts, by its rule, until the clock of the day (whole
+// milliseconds) has gone on by n - 15 from the call: each is counted at that
+// length, and whatever it runs over is ours. What is left over is our
 // cost; goal: at most 60 ms. Each run is this program started again in a
 // generated game folder, a fresh process that loads its libraries, connects to
 // the display, builds the world, loads the shared pictures and makes the
@@ -51,13 +53,18 @@ constexpr double kGoalMs = 60;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-std::int64_t placementWaitMs = 0;
+double placementWaitMs = 0;
 
-// A wait of n lasts about n - 15 ms: it ends once n - 15 have passed.
-std::int64_t WaitLength(std::int64_t n) { return n > 15 ? n - 15 : 0; }
+// The length of a wait of n called at `call`, by its rule: until the clock of
+// the day, which counts whole milliseconds, has gone on by n - 15.
+double RuleLengthMs(std::int32_t n, std::chrono::system_clock::time_point call) {
+  if (n <= 15) return 0;
+  const auto end = std::chrono::floor<std::chrono::milliseconds>(call) + std::chrono::milliseconds(n - 15);
+  return std::chrono::duration<double, std::milli>(end - call).count();
+}
 
 void CountedPlacementWait(std::int32_t ms) {
-  placementWaitMs += WaitLength(ms);
+  placementWaitMs += RuleLengthMs(ms, std::chrono::system_clock::now());
   vantor::FF_WAIT_MS(ms);
 }
 
@@ -76,6 +83,7 @@ int ChildMain(const char* folder) {
 
   Clock::time_point checked{};
   Clock::time_point ticked{};
+  double closingWaitMs = 0;  // the tick's FF_WAIT_MS(250) before the form closes
   Clock::time_point painted{};
   int argc = 1;
   char name[] = "bench_start";
@@ -91,7 +99,10 @@ int ChildMain(const char* folder) {
     };
     const auto tick = notice.Timer1.OnTimer;
     notice.Timer1.OnTimer = [&, tick] {
-      if (ticked == Clock::time_point{} && notice.Active()) ticked = Clock::now();
+      if (ticked == Clock::time_point{} && notice.Active()) {
+        ticked = Clock::now();
+        closingWaitMs = RuleLengthMs(250, std::chrono::system_clock::now());
+      }
       tick();
     };
     vantor::platform::Form& menu = forms->Get(FormId::F_MENI);
@@ -112,7 +123,7 @@ int ChildMain(const char* folder) {
   });
   if (painted == Clock::time_point{} || ticked == Clock::time_point{}) return 1;
   // The timer's latency is measured; the waits are the game's.
-  const double waits = static_cast<double>(placementWaitMs + WaitLength(250)) + Ms(ticked - checked);
+  const double waits = placementWaitMs + closingWaitMs + Ms(ticked - checked);
   std::printf("%s %lld %.3f\n", kResultTag, static_cast<long long>(painted.time_since_epoch().count()), waits);
   return 0;
 }

@@ -45,6 +45,19 @@ TEST(TimeSourceTest, AFakeAdvancesOnEveryReadingAndTheRealClockComesBack) {
   EXPECT_LT(now.Millisecond, 1000);
 }
 
+// The real pause stops short of its mark and watches the clock for the rest:
+// it must never return before the time of day has moved on that far.
+TEST(TimeSourceTest, TheRealPauseNeverEndsBeforeTheClockHasMovedOnThatFar) {
+  for (int round = 0; round < 20; ++round) {
+    for (const std::int32_t ms : {1, 2, 5}) {
+      const std::int32_t before = Now().MillisecondsSinceMidnight();
+      Pause(ms);
+      const std::int32_t after = Now().MillisecondsSinceMidnight();
+      EXPECT_GE((after - before + kMillisecondsPerDay) % kMillisecondsPerDay, ms) << ms;
+    }
+  }
+}
+
 TEST(ClassRandomTest, DrawsWithinRangeAndZeroGivesZero) {
   vantor::testing::FakeTime fake;
   Randomize();

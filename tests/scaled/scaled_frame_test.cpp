@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QRegion>
 #include <QScreen>
 #include <QWidget>
@@ -247,6 +248,43 @@ TEST_F(ScaledFrameTest, AtAWholeFactorEveryScreenPixelIsItsFramePixel) {
   testing::Settle();
   EXPECT_EQ(Desktop()->size(), QSize(kScreenWidth, kScreenHeight));
   EXPECT_EQ(OnScreen(0, 0), QPoint(240, 0));
+}
+
+// Shown smoothed (1920 x 1080 is 1.8 times the frame), every screen pixel is
+// the frame's own picture enlarged into its rectangle, and black around it,
+// whether the window paints it whole or the frame is pushed after a drawing.
+TEST_F(ScaledFrameTest, AtAFractionalFactorTheScreenIsTheFramesPictureSmoothedOntoBlack) {
+  platform::Label title(screen_, "Vantor, smoothed");
+  title.SetBounds(300, 280, 0, 0);
+  title.SetFont({"Arial", 16, colours::kYellow, true, false, false});
+  screen_.Canvas().pen.colour = colours::kWhite;
+  screen_.Canvas().MoveTo(0, 0);
+  screen_.Canvas().LineTo(799, 599);
+  screen_.Canvas().brush = {colours::kYellow, platform::BrushStyle::Solid};
+  screen_.Canvas().FillRect(platform::Bounds(0, 590, 10, 600));  // at the frame's edge
+  GameWindow::Get().Present();
+  const platform::FrameFit fit = platform::FitFrame(kScreenWidth, kScreenHeight);
+  ASSERT_FALSE(fit.Sharp());
+
+  QImage wanted(kScreenWidth, kScreenHeight, QImage::Format_RGB32);
+  wanted.fill(Qt::black);
+  {
+    QPainter painter(&wanted);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(fit.Left, fit.Top, fit.Width, fit.Height), testing::Grab());
+  }
+  for (const QImage& shown : {Presented(), PushedToScreen()}) {
+    ASSERT_EQ(shown.size(), wanted.size());
+    int wrong = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) {
+        if ((shown.pixel(x, y) & 0xFFFFFFu) != (wanted.pixel(x, y) & 0xFFFFFFu) && ++wrong <= 5) {
+          ADD_FAILURE() << "screen pixel " << x << ", " << y;
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+  }
 }
 
 // Every screen pixel the player presses reaches the frame as the frame pixel

@@ -29,8 +29,18 @@ class SystemTime final : public TimeSource {
   }
 
   void Pause(std::int32_t ms) override {
-    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    if (ms <= 0) return;
+    using std::chrono::system_clock;
+    // The clock of the day counts whole milliseconds, so the pause ends as
+    // one begins. A sleep wakes a little late: it stops short of the mark
+    // and the rest, a fraction of a millisecond, is spent watching the clock.
+    const auto end = std::chrono::floor<std::chrono::milliseconds>(system_clock::now()) + std::chrono::milliseconds(ms);
+    std::this_thread::sleep_until(end - kWakeUpMargin);
+    while (system_clock::now() < end) std::this_thread::yield();
   }
+
+ private:
+  static constexpr std::chrono::microseconds kWakeUpMargin{350};
 };
 
 SystemTime systemTime;

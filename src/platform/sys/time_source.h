@@ -24,8 +24,10 @@ class TimeSource {
   virtual ~TimeSource() = default;
   virtual std::uint32_t TickCount() = 0;  // milliseconds since some start; wraps at 2^32
   virtual TimeOfDay Now() = 0;
-  // Lets about `ms` milliseconds pass without using the processor; a clock
-  // of its own (a test's) need not wait at all.
+  // Lets the time of day go on by `ms` milliseconds, mostly without using
+  // the processor: it returns as the ms-th millisecond after the present one
+  // begins, not later, so a wait that reads the clock again ends on time. A
+  // clock of its own (a test's) need not wait at all.
   virtual void Pause(std::int32_t /*ms*/) {}
 };
 

@@ -46,10 +46,11 @@ class ExposureWatch final : public QObject {
 };
 
 // A busy wait shows only what reaches a window the desktop has put on the
-// screen, and the first one comes before the event loop runs (the
-// screen-mode notice): the window is shown and exposed before any screen.
-void ShowExposed(GameWindow& game) {
-  game.Show();
+// screen. The window is asked for before the screens are made, and the
+// desktop puts it up meanwhile; the screen-mode check's modal loop takes the
+// exposure in, long before its wait. This makes sure of it before the game
+// goes on.
+void AwaitExposure(GameWindow& game) {
   QWindow* window = game.TopLevel()->windowHandle();
   if (!window || window->isExposed()) return;
   QEventLoop loop;
@@ -79,12 +80,12 @@ int RunApplication(int argc, char** argv, const StartUp& start, const Ending& en
   SetPlainMessageSink(ShowPlainMessageInWindow);
   SetDialogProvider(&dialogs);
   SetDesktopDisplay(&display);
-  ShowExposed(window);
-
+  window.Show();
   std::shared_ptr<void> screens;
   RunHandler([&] {
     if (start) screens = start();
   });
+  AwaitExposure(window);
   StartInputScript();
   int result = 0;
   if (!window.Terminated()) {

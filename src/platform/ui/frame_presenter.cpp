@@ -9,6 +9,7 @@
 #include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 #include <QStyleOptionGraphicsItem>
 #include <QWidget>
@@ -106,9 +107,12 @@ class FramePresenter::View final : public QGraphicsView {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTransformationAnchor(QGraphicsView::NoAnchor);
     setResizeAnchor(QGraphicsView::NoAnchor);
-    setBackgroundBrush(Qt::black);
+    // Every pixel is painted once: black around the frame, the frame over
+    // its own rectangle; neither the window nor its viewport fills first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setScene(&scene_);
-    scene_.setBackgroundBrush(Qt::black);
     scene_.setItemIndexMethod(QGraphicsScene::NoIndex);
     item_ = new FrameItem();
     item_->setWidget(&frame);
@@ -128,6 +132,16 @@ class FramePresenter::View final : public QGraphicsView {
   qreal Ratio() const { return ratio_; }
 
  protected:
+  // Only the bands the frame leaves: it covers the rest itself.
+  void drawBackground(QPainter* painter, const QRectF& rect) override {
+    const QRectF frame(fit_.Left / ratio_, fit_.Top / ratio_, fit_.Width / ratio_, fit_.Height / ratio_);
+    // Inside its edge, so that a band at a fraction of a pixel overlaps the
+    // frame rather than leaving a seam.
+    const QRect covered(QPoint(qCeil(frame.left()), qCeil(frame.top())),
+                        QPoint(qFloor(frame.right()) - 1, qFloor(frame.bottom()) - 1));
+    const QRegion bands = QRegion(rect.toAlignedRect()).subtracted(covered);
+    for (const QRect& band : bands) painter->fillRect(band, Qt::black);
+  }
   void resizeEvent(QResizeEvent* event) override {
     QGraphicsView::resizeEvent(event);
     Refit();
