@@ -15,13 +15,17 @@ namespace {
 
 class ScreenModeFormTest : public testing::ScreenTest {
  protected:
-  bool Black(int left, int top, int right, int bottom) {
-    for (int y = top; y < bottom; ++y) {
-      for (int x = left; x < right; ++x) {
-        if (form.Canvas().Pixel(x, y) == colours::kBlack) return true;
+  // On the window, where the player would see a notice: the form keeps no
+  // picture of its own and shows only its colour.
+  int PixelsNotInTheFormsColour() {
+    const QImage shown = testing::Grab();
+    int others = 0;
+    for (int y = form.Top(); y < form.Top() + form.Height(); ++y) {
+      for (int x = form.Left(); x < form.Left() + form.Width(); ++x) {
+        if (testing::PixelAt(shown, x, y) != form.Colour()) ++others;
       }
     }
-    return false;
+    return others;
   }
 
   testing::FakeTime time;
@@ -48,7 +52,7 @@ TEST_F(ScreenModeFormTest, NoNoticeShowsWhateverTheDisplay) {
     SCOPED_TRACE(c.what);
     Settings.SavedScreenMode = c.saved;
     form.Repaint();
-    EXPECT_FALSE(Black(0, 0, form.Width(), form.Height()));
+    EXPECT_EQ(PixelsNotInTheFormsColour(), 0);
   }
   form.Close();
   Settings.SavedScreenMode = SavedScreenModeRecord{};
