@@ -2,8 +2,8 @@
 // What the benches that measure the whole program share: other programs
 // started with an argument list, this program started again as a fresh
 // process (the peak of a process only grows, so each measured run has one
-// of its own) with its answer read from its output, the resident memory a
-// process reads of itself, and a game folder written by the generator.
+// of its own) with its answer read from its output, the resident memory of a
+// process, and a game folder written by the generator.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -25,7 +25,7 @@ extern char** environ;
 
 namespace vantor::bench {
 
-// Resident memory in kB, from /proc/self/status.
+// Resident memory in kB, from a process's status file (this process's unless named).
 struct Resident {
   double peak = 0;  // VmHWM
   double now = 0;   // VmRSS
@@ -33,9 +33,9 @@ struct Resident {
   double file = 0;  // RssFile: the program and its libraries
 };
 
-inline Resident ReadResident() {
+inline Resident ReadResident(const std::string& statusFile = "/proc/self/status") {
   Resident r;
-  std::ifstream status("/proc/self/status");
+  std::ifstream status(statusFile);
   std::string line;
   while (std::getline(status, line)) {
     const std::size_t colon = line.find(':');

@@ -1,130 +1,174 @@
-// What the program holds in memory at its main menu, on a real X server of
-// the bench's own (Xvfb, through the desktop's platform, xcb): the goal is a
+// What the game holds in memory at its main menu, on a real X server of the
+// bench's own (Xvfb, through the desktop's platform, xcb): the goal is a
 // peak of at most 40 MB at 800 x 600, and at 1920 x 1080, where the frame is
 // shown enlarged in a full-screen window, 40 MB and that window's own backing
-// store (W x H x 4 bytes). Each run is this program started again, a fresh
-// process that loads its libraries as the game does, in a generated game
-// folder: it starts as the game does (the world built, the shared pictures
-// loaded, the screens made, the screen-mode check passed, with the display
-// said to be of the game's size, so the check switches nothing and does not
-// wait) and reads its own resident memory once the menu is up and painted.
-// Counted: everything the process holds (libraries, fonts, the X
-// connection's buffers). Not counted: the X server's own memory.
+// store (W x H x 4 bytes). Each run is the built game itself (src/vantor),
+// started as a player starts it, in a game folder generated once for the
+// bench's run, with the SAVE and BIN/BAZ folders ./run.sh makes. The game's
+// own input script (VANTOR_INPUT_SCRIPT) waits until the menu's title shows,
+// which is once the screen-mode form has gone, and says so on its output;
+// when it has said so twice, 250 ms apart (the menu painted on the window
+// by then), the bench reads the game's /proc/<pid>/status. Then the script
+// presses the desktop's close button, which ends the game at the menu; a run
+// that does not reach the menu or does not end with status 0 skips.
+// Counted: everything the game's process holds, its peak (VmHWM) from its
+// start and what it holds at the menu (VmRSS; RssAnon: heap and other private
+// pages; RssFile: the program, its libraries and fonts), the X connection's
+// buffers included; the script reads only the one pixel it checks. Not
+// counted: the X server's own memory, nor the bench's.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include <QCoreApplication>
-#include <QTimer>
+#include <cerrno>
 #include <chrono>
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <memory>
-#include <optional>
+#include <fstream>
 #include <string>
+#include <vector>
 
-#include "core/content/catalogue.h"
-#include "core/draw/load_pictures.h"
-#include "core/game/life_cycle.h"
-#include "core/ports/screen_port.h"
-#include "core/state/game_state.h"
 #include "fresh_process.h"
-#include "frontend/start/program_start.h"
-#include "platform/sys/display.h"
-#include "platform/ui/application.h"
 #include "x_server.h"
 
 #ifndef VANTOR_GAMEFOLDER_TOOL
 #error "VANTOR_GAMEFOLDER_TOOL names the game folder generator"
 #endif
+#ifndef VANTOR_PROGRAM
+#error "VANTOR_PROGRAM names the built game"
+#endif
+
+extern char** environ;
 
 namespace {
 
-using vantor::bench::ReadResident;
+using Clock = std::chrono::steady_clock;
 using vantor::bench::Resident;
 
-struct MenuMemory {
-  Resident atStart;   // the process before the game does anything
-  Resident beforeUi;  // the world built and the shared pictures loaded
-  Resident atMenu;    // the main menu shown and painted
-  bool reached = false;
+// The menu's title in its yellow, drawn on the menu's picture; seen again a
+// moment later, the menu has surely been painted on the window too. The
+// last wait is the bench's time to read.
+constexpr const char* kSteps =
+    "until 485 38 ffff00 60000\n"
+    "wait 250\n"
+    "until 485 38 ffff00 1000\n"
+    "wait 1000\n"
+    "close\n";
+constexpr const char* kSeen = "input script: seen ";
+constexpr int kSeenTimes = 2;
+constexpr auto kRunLimit = std::chrono::seconds(90);
+
+// The game folder as ./run.sh prepares it, and the script beside the game's files.
+class GameFolder {
+ public:
+  GameFolder() : generated_(VANTOR_GAMEFOLDER_TOOL, "vantor-memory-bench") {
+    std::filesystem::create_directories(Path() / "SAVE");
+    std::filesystem::create_directories(Path() / "BIN" / "BAZ");
+    std::ofstream(Steps()) << kSteps;
+  }
+  const std::filesystem::path& Path() const { return generated_.Path(); }
+  std::filesystem::path Steps() const { return Path() / "menu-memory.steps"; }
+
+ private:
+  vantor::bench::GeneratedFolder generated_;
 };
 
-const vantor::bench::GeneratedFolder& Folder() {
-  static const vantor::bench::GeneratedFolder folder(VANTOR_GAMEFOLDER_TOOL, "vantor-memory-bench");
+const GameFolder& Folder() {
+  static const GameFolder folder;
   return folder;
 }
 
-constexpr const char* kChildFlag = "--up-to-the-main-menu";
-constexpr const char* kResultTag = "menu-memory";
-
-void NoWait(std::int32_t) {}
-
-// A display of the game's own size: the check switches nothing.
-class GameSizedDisplay final : public vantor::platform::DisplaySource {
- public:
-  vantor::platform::DisplayMode Mode() override { return {800, 600, 24, 96}; }
+struct Run {
+  Resident atMenu;
+  std::string why;  // empty when the menu was reached and the game ended well
 };
 
-// In the child: the program's start up to its main menu.
-MenuMemory RunToMainMenu(const std::filesystem::path& folder) {
-  MenuMemory memory;
-  memory.atStart = ReadResident();
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);  // the parent names the X server's platform
-  // The game takes the current folder for its game folder.
-  std::filesystem::current_path(folder);
-  static GameSizedDisplay display;  // installed for the rest of the run
-  vantor::platform::InstallDisplaySource(&display);
-  vantor::SetPlacementWait(NoWait);  // the waits between placements hold no memory
-  vantor::RunStartUpSequence(vantor::LoadSharedPictures);
-  if (!vantor::SharedPictureProblems().empty()) return memory;
-  memory.beforeUi = ReadResident();
+// The game on the bench's display, in `folder`, its output and errors into `out`.
+pid_t StartGame(const GameFolder& folder, int out) {
+  std::vector<std::string> environment;
+  for (char** variable = environ; *variable; ++variable) {
+    if (std::strncmp(*variable, "VANTOR_INPUT_SCRIPT=", 20) != 0) environment.emplace_back(*variable);
+  }
+  environment.push_back("VANTOR_INPUT_SCRIPT=" + folder.Steps().string());
+  std::vector<char*> envp;
+  for (std::string& variable : environment) envp.push_back(variable.data());
+  envp.push_back(nullptr);
+  std::string program = VANTOR_PROGRAM;
+  char* argv[] = {program.data(), nullptr};
 
-  int argc = 1;
-  char name[] = "bench_memory";
-  char* argv[] = {name, nullptr};
-  vantor::platform::RunApplication(argc, argv, [&] {
-    std::shared_ptr<void> screens = vantor::StartScreens();
-    // The check runs from the menu's first activation and closes its form
-    // from a timer; once it has gone, the menu is painted and waits.
-    auto* watch = new QTimer(QCoreApplication::instance());
-    QObject::connect(watch, &QTimer::timeout, [&memory, watch] {
-      if (vantor::Settings.SavedScreenMode.ScreenModeChecked == 0 ||
-          vantor::Screens().Visible(vantor::FormId::F0_KARA)) {
-        return;
-      }
-      watch->stop();
-      vantor::platform::ProcessMessages();
-      memory.atMenu = ReadResident();
-      memory.reached = true;
-      vantor::platform::TerminateApplication();
-    });
-    watch->start(10);
-    // A start that never reaches the menu ends the run without a result.
-    QTimer::singleShot(60000, [] { vantor::platform::TerminateApplication(); });
-    return screens;
-  });
-  return memory;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, folder.Path().c_str());  // the game takes it for its game folder
+  posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, out, STDERR_FILENO);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv, envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  return spawned == 0 ? pid : -1;
 }
 
-int ChildMain(const char* folder) {
-  const MenuMemory m = RunToMainMenu(folder);
-  if (!m.reached) return 1;
-  std::printf("%s %.0f %.0f %.0f %.0f %.0f %.0f %.0f\n", kResultTag, m.atStart.now, m.beforeUi.now, m.beforeUi.anon,
-              m.atMenu.peak, m.atMenu.now, m.atMenu.anon, m.atMenu.file);
-  return 0;
+// The last line the game wrote, to say why a run went wrong.
+std::string LastLine(const std::string& output) {
+  const std::size_t end = output.find_last_not_of('\n');
+  if (end == std::string::npos) return "nothing";
+  const std::size_t start = output.rfind('\n', end);
+  const std::size_t from = start == std::string::npos ? 0 : start + 1;
+  return "\"" + output.substr(from, end + 1 - from) + "\"";
 }
 
-// One run, in a fresh process of its own.
-MenuMemory MeasureInChild() {
-  MenuMemory m;
-  const std::optional<std::string> answer = vantor::bench::RunAgain({kChildFlag, Folder().Path().string()}, kResultTag);
-  if (!answer) return m;
-  m.reached = std::sscanf(answer->c_str(), "%lf %lf %lf %lf %lf %lf %lf", &m.atStart.now, &m.beforeUi.now,
-                          &m.beforeUi.anon, &m.atMenu.peak, &m.atMenu.now, &m.atMenu.anon, &m.atMenu.file) == 7;
-  return m;
+// One run of the game, from its start to its end.
+Run MeasureGame(const GameFolder& folder) {
+  Run run;
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) return {{}, "no pipe for the game's output"};
+  const pid_t game = StartGame(folder, fds[1]);
+  close(fds[1]);
+  if (game < 0) {
+    close(fds[0]);
+    return {{}, std::string("the game cannot be started: ") + VANTOR_PROGRAM};
+  }
+  const auto limit = Clock::now() + kRunLimit;
+  std::string output;
+  int seen = 0;  // the lines that say the menu's title showed
+  std::size_t scanned = 0;
+  bool ended = false;
+  pollfd wait{fds[0], POLLIN, 0};
+  while (!ended) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(limit - Clock::now()).count();
+    if (left <= 0) break;
+    const int ready = poll(&wait, 1, static_cast<int>(left));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) break;
+    char buffer[512];
+    const ssize_t got = read(fds[0], buffer, sizeof buffer);
+    ended = got <= 0;
+    if (got > 0) output.append(buffer, static_cast<std::size_t>(got));
+    for (std::size_t at; seen < kSeenTimes && (at = output.find(kSeen, scanned)) != std::string::npos;) {
+      scanned = at + std::strlen(kSeen);
+      if (++seen == kSeenTimes) run.atMenu = vantor::bench::ReadResident("/proc/" + std::to_string(game) + "/status");
+    }
+  }
+  close(fds[0]);
+  if (!ended) kill(game, SIGKILL);
+  int status = 0;
+  waitpid(game, &status, 0);
+  if (!ended) {
+    run.why = "the game was still running after " + std::to_string(kRunLimit.count()) + " s; it last said " +
+              LastLine(output);
+  } else if (seen < kSeenTimes) {
+    run.why = "the game did not reach its main menu; it last said " + LastLine(output);
+  } else if (run.atMenu.now == 0) {
+    run.why = "the game had ended before its memory was read";
+  } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    run.why = WIFEXITED(status) ? "the game ended with status " + std::to_string(WEXITSTATUS(status))
+                                : "the game was ended by signal " + std::to_string(WTERMSIG(status));
+  }
+  return run;
 }
 
 double Mb(double kb) { return kb / 1024.0; }
@@ -142,33 +186,27 @@ void ResidentMemoryAtMainMenu(benchmark::State& state, int width, int height) {
     return;
   }
   const vantor::bench::OnDisplay display(server);
-  MenuMemory sum;
+  Resident sum;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    const MenuMemory m = MeasureInChild();
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    if (!m.reached) {
-      state.SkipWithError("the main menu was not reached");
+    const auto start = Clock::now();
+    const Run run = MeasureGame(Folder());
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    if (!run.why.empty()) {
+      state.SkipWithError(run.why.c_str());
       return;
     }
-    sum.atStart.now += m.atStart.now;
-    sum.beforeUi.now += m.beforeUi.now;
-    sum.beforeUi.anon += m.beforeUi.anon;
-    sum.atMenu.peak += m.atMenu.peak;
-    sum.atMenu.now += m.atMenu.now;
-    sum.atMenu.anon += m.atMenu.anon;
-    sum.atMenu.file += m.atMenu.file;
+    sum.peak += run.atMenu.peak;
+    sum.now += run.atMenu.now;
+    sum.anon += run.atMenu.anon;
+    sum.file += run.atMenu.file;
   }
   const double n = static_cast<double>(state.iterations());
   const bool enlarged = width != 800 || height != 600;
   state.counters["goal_mb"] = 40 + (enlarged ? Mb(width * height * 4 / 1024.0) : 0);
-  state.counters["peak_mb"] = Mb(sum.atMenu.peak) / n;
-  state.counters["menu_rss_mb"] = Mb(sum.atMenu.now) / n;
-  state.counters["menu_anon_mb"] = Mb(sum.atMenu.anon) / n;
-  state.counters["menu_file_mb"] = Mb(sum.atMenu.file) / n;
-  state.counters["before_ui_rss_mb"] = Mb(sum.beforeUi.now) / n;
-  state.counters["before_ui_anon_mb"] = Mb(sum.beforeUi.anon) / n;
-  state.counters["process_start_rss_mb"] = Mb(sum.atStart.now) / n;
+  state.counters["peak_mb"] = Mb(sum.peak) / n;
+  state.counters["menu_rss_mb"] = Mb(sum.now) / n;
+  state.counters["menu_anon_mb"] = Mb(sum.anon) / n;
+  state.counters["menu_file_mb"] = Mb(sum.file) / n;
 }
 BENCHMARK_CAPTURE(ResidentMemoryAtMainMenu, 800x600, 800, 600)
     ->Iterations(3)
@@ -180,13 +218,3 @@ BENCHMARK_CAPTURE(ResidentMemoryAtMainMenu, 1920x1080, 1920, 1080)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// Started again with the flag, the program is the measured game.
-int main(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], kChildFlag) == 0) return ChildMain(argv[2]);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointingDevice>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -96,9 +97,13 @@ class Player {
     std::snprintf(text, sizeof text, "%06x", colour);
     return text;
   }
+  // Only the one pixel is drawn: a grab of the whole frame would hold
+  // megabytes the game itself never does.
   static unsigned PixelAt(int x, int y) {
-    const QImage shown = GameWindow::Get().Widget()->grab().toImage();
-    return shown.valid(x, y) ? static_cast<unsigned>(shown.pixel(x, y)) & 0xFFFFFFu : 0;
+    QWidget* frame = GameWindow::Get().Widget();
+    if (!frame->rect().contains(x, y)) return 0;
+    const QImage shown = frame->grab(QRect(x, y, 1, 1)).toImage();
+    return shown.isNull() ? 0 : static_cast<unsigned>(shown.pixel(0, 0)) & 0xFFFFFFu;
   }
   // As the desktop delivers it: to the window, which finds the control under
   // the point. Posted, so that a modal form the click opens does not hold

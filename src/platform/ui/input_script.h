@@ -1,7 +1,8 @@
 #pragma once
-// For the desktop smoke test only, off unless VANTOR_INPUT_SCRIPT names a
-// file: plays a list of steps through the window's own input, for a
-// compositor that takes no injected input. One step a line:
+// For the desktop smoke test and the memory bench only, off unless
+// VANTOR_INPUT_SCRIPT names a file: plays a list of steps through the
+// window's own input, for a compositor that takes no injected input, and
+// says on standard output when a screen shows. One step a line:
 //   wait MS               pause before the next step
 //   click X Y             a left click at frame pixel (X, Y), however enlarged
 //   hint X Y MS           the pointer rests on frame pixel (X, Y) until the
