@@ -50,20 +50,40 @@ inline Resident ReadResident(const std::string& statusFile = "/proc/self/status"
   return r;
 }
 
+// What a started program gets beyond its arguments.
+struct StartIn {
+  std::string folder;                    // its current folder; this program's when empty
+  std::vector<std::string> environment;  // NAME=value, each in place of this program's NAME
+  bool errorsToo = false;                // its standard error into `out` as well
+};
+
 // Starts `arguments` with its output into `out` (or nowhere); answers its id, or -1.
-inline pid_t Start(std::vector<std::string> arguments, int out) {
+inline pid_t Start(std::vector<std::string> arguments, int out, const StartIn& in = {}) {
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
+  std::vector<std::string> environment;
+  for (char** variable = environ; *variable; ++variable) {
+    const std::string_view name(*variable, std::strcspn(*variable, "="));
+    bool replaced = false;
+    for (const std::string& given : in.environment) replaced = replaced || given.rfind(std::string(name) + "=", 0) == 0;
+    if (!replaced) environment.emplace_back(*variable);
+  }
+  environment.insert(environment.end(), in.environment.begin(), in.environment.end());
+  std::vector<char*> envp;
+  for (std::string& variable : environment) envp.push_back(variable.data());
+  envp.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  if (!in.folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, in.folder.c_str());
   if (out >= 0) {
     posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
+    if (in.errorsToo) posix_spawn_file_actions_adddup2(&actions, out, STDERR_FILENO);
   } else {
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   }
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   return spawned == 0 ? pid : -1;
 }

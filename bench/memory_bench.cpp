@@ -21,7 +21,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,7 +30,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <vector>
 
 #include "fresh_process.h"
 #include "x_server.h"
@@ -42,8 +40,6 @@
 #ifndef VANTOR_PROGRAM
 #error "VANTOR_PROGRAM names the built game"
 #endif
-
-extern char** environ;
 
 namespace {
 
@@ -90,26 +86,10 @@ struct Run {
 
 // The game on the bench's display, in `folder`, its output and errors into `out`.
 pid_t StartGame(const GameFolder& folder, int out) {
-  std::vector<std::string> environment;
-  for (char** variable = environ; *variable; ++variable) {
-    if (std::strncmp(*variable, "VANTOR_INPUT_SCRIPT=", 20) != 0) environment.emplace_back(*variable);
-  }
-  environment.push_back("VANTOR_INPUT_SCRIPT=" + folder.Steps().string());
-  std::vector<char*> envp;
-  for (std::string& variable : environment) envp.push_back(variable.data());
-  envp.push_back(nullptr);
-  std::string program = VANTOR_PROGRAM;
-  char* argv[] = {program.data(), nullptr};
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, folder.Path().c_str());  // the game takes it for its game folder
-  posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, out, STDERR_FILENO);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv, envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  return spawned == 0 ? pid : -1;
+  return vantor::bench::Start({VANTOR_PROGRAM}, out,
+                              {.folder = folder.Path().string(),  // the game takes it for its game folder
+                               .environment = {"VANTOR_INPUT_SCRIPT=" + folder.Steps().string()},
+                               .errorsToo = true});
 }
 
 // The last line the game wrote, to say why a run went wrong.

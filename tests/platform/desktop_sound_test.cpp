@@ -7,8 +7,6 @@
 #include <QEventLoop>
 #include <QtGlobal>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -42,11 +40,6 @@ std::string Wave(std::uint32_t samples) {
   put(2 * samples, 4);
   for (std::uint32_t i = 0; i < samples; ++i) put((i / 25) % 2 ? 0x2000 : 0xE000, 2);
   return w;
-}
-
-std::string OwnMemoryMap() {
-  std::ifstream in("/proc/self/maps");
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 void LetEventsRun(int ms) {
@@ -116,7 +109,7 @@ TEST_F(DesktopSoundTest, SoundsAreSilentUntilTheDesktopPlayerIsInstalled) {
 // sound needs the audio device.
 TEST_F(DesktopSoundTest, TheFirstSoundLoadsTheSoundModule) {
   PlaySoundFile(click);
-  const std::string maps = OwnMemoryMap();
+  const std::string maps = vantor::testing::FileText("/proc/self/maps");
   EXPECT_NE(maps.find("libvantor_sound"), std::string::npos);
   EXPECT_NE(maps.find("libQt6Multimedia"), std::string::npos);
 }

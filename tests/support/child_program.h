@@ -10,13 +10,13 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "platform/temp_folder.h"
 
 extern char** environ;
 
@@ -103,15 +103,10 @@ class ChildProgram {
   }
 
   // What it said on stderr, and on stdout, so far.
-  std::string Errors() const { return Contents(errors_); }
-  std::string Output() const { return Contents(output_); }
+  std::string Errors() const { return FileText(errors_); }
+  std::string Output() const { return FileText(output_); }
 
  private:
-  static std::string Contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-
   std::string errors_;
   std::string output_;
   pid_t pid_ = 0;

@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -168,8 +167,7 @@ TEST(ProgramProcess, TheMenuComesWithoutTheAudioLibraries) {
   ASSERT_TRUE(game.Started());
   ASSERT_TRUE(WaitFor([&] { return game.Output().find("input script: seen") != std::string::npos; }, 60000))
       << game.Errors();
-  std::ifstream in("/proc/" + std::to_string(game.Pid()) + "/maps");
-  const std::string maps{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string maps = testing::FileText("/proc/" + std::to_string(game.Pid()) + "/maps");
   EXPECT_NE(maps.find("libQt6Widgets"), std::string::npos) << "not the game's map of its memory";
   EXPECT_EQ(maps.find("libQt6Multimedia"), std::string::npos);
   EXPECT_EQ(maps.find("libvantor_sound"), std::string::npos);

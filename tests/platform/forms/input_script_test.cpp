@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QEvent>
-#include <QPaintEvent>
 #include <QRect>
 #include <QRegion>
 #include <cstdlib>
@@ -17,34 +15,18 @@
 #include "platform/ui/buttons.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/form.h"
+#include "support/paint_watch.h"
 #include "support/screen_driver.h"
 
 namespace vantor::platform {
 namespace {
 
+using testing::PaintWatch;
 using testing::RunUntil;
 using testing::ScreenTest;
 using testing::Settle;
 
 class InputScriptTest : public ScreenTest {};
-
-// The parts of a form's widget that are painted, for the screen or for a grab.
-class PaintWatch final : public QObject {
- public:
-  explicit PaintWatch(Form& form) : widget_(form.Widget()) { widget_->installEventFilter(this); }
-  ~PaintWatch() override { widget_->removeEventFilter(this); }
-
-  std::vector<QRegion> painted;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) painted.push_back(static_cast<QPaintEvent*>(event)->region());
-    return false;
-  }
-
- private:
-  QWidget* widget_;
-};
 
 TEST_F(InputScriptTest, UntilWaitsForItsOnePixelAndDrawsNothingElse) {
   Form screen;

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QEvent>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <vector>
@@ -15,12 +13,14 @@
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
 #include "platform/ui/timer.h"
+#include "support/paint_watch.h"
 #include "support/screen_driver.h"
 
 namespace vantor::platform {
 namespace {
 
 using testing::Later;
+using testing::PaintWatch;
 using testing::PixelAt;
 using testing::ScreenTest;
 using testing::Settle;
@@ -34,24 +34,6 @@ void Fill(Canvas& canvas, Colour colour, const Rect& rect) {
   canvas.brush = {colour, BrushStyle::Solid};
   canvas.FillRect(rect);
 }
-
-// The parts of a form's widget that the window paints.
-class PaintWatch final : public QObject {
- public:
-  explicit PaintWatch(Form& form) : widget_(form.Widget()) { widget_->installEventFilter(this); }
-  ~PaintWatch() override { widget_->removeEventFilter(this); }
-
-  std::vector<QRegion> painted;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) painted.push_back(static_cast<QPaintEvent*>(event)->region());
-    return false;
-  }
-
- private:
-  QWidget* widget_;
-};
 
 TEST_F(PaintingTest, OnPaintRunsFromTheEventLoopAfterShowAndAtOnceOnRepaint) {
   Form screen;
