@@ -156,6 +156,27 @@ inline void When(std::function<bool()> ready, std::function<void()> action) {
   timer->start();
 }
 
+// For keys that should close a modal form: once armed, a form still up a
+// second later is closed by `close`, so that the test goes on, and
+// ClosedInTime() says the keys did not close it.
+class LeftOpenRescue {
+ public:
+  explicit LeftOpenRescue(std::function<void()> close) : close_(std::move(close)) {
+    timer_.setSingleShot(true);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      closedInTime_ = false;
+      close_();
+    });
+  }
+  void Arm() { timer_.start(1000); }
+  bool ClosedInTime() const { return closedInTime_; }
+
+ private:
+  std::function<void()> close_;
+  QTimer timer_;
+  bool closedInTime_ = true;
+};
+
 // Lets the event loop run until `done` or the time is up; answers `done`.
 inline bool RunUntil(const std::function<bool()>& done, int timeoutMs = 3000) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);

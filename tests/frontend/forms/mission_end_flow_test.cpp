@@ -8,7 +8,6 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QImage>
-#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -377,13 +376,7 @@ TEST_F(MissionEndFlow, AMailProgramThatCannotStartIsReportedWithTheErrorBox) {
 
 // Enter sends, as SEND does, from the line being typed in; Escape goes back.
 TEST_F(MissionEndFlow, EnterSendsAndEscapeGoesBackFromTheScoreSubmission) {
-  bool closedByKey = true;
-  QTimer rescue;
-  rescue.setSingleShot(true);
-  QObject::connect(&rescue, &QTimer::timeout, [&] {
-    closedByKey = false;
-    Click(Form<TFSUBMIT>(FormId::FSUBMIT).btBACK);
-  });
+  testing::LeftOpenRescue rescue([&] { Click(Form<TFSUBMIT>(FormId::FSUBMIT).btBACK); });
   When([&] { return Up(FormId::FSUBMIT); },
        [&] {
          testing::Type("Nick");  // the nick-name has the keyboard
@@ -392,10 +385,10 @@ TEST_F(MissionEndFlow, EnterSendsAndEscapeGoesBackFromTheScoreSubmission) {
          ASSERT_EQ(fakes.runs.size(), 1u);
          EXPECT_EQ(fakes.runs[0].program, "xdg-email");
          testing::Key(Qt::Key_Escape);
-         rescue.start(1000);
+         rescue.Arm();
        });
   Screens().ShowModal(FormId::FSUBMIT);
-  EXPECT_TRUE(closedByKey);
+  EXPECT_TRUE(rescue.ClosedInTime());
 }
 
 // The table's list opens on a click on its text, not only on its arrow.

@@ -705,20 +705,14 @@ TEST_F(TutorialScreensTest, QuickHelpShowsThePageOfItsTagAndMoreHelpOpensTheHelp
 
 TEST_F(TutorialScreensTest, EnterOrEscapeClosesTheQuickHelpAsAClickDoes) {
   for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
-    bool closedByKey = true;
-    QTimer rescue;
-    rescue.setSingleShot(true);
-    QObject::connect(&rescue, &QTimer::timeout, [&] {
-      closedByKey = false;
-      Click(QuickHelp(), 300, 300);
-    });
+    testing::LeftOpenRescue rescue([&] { Click(QuickHelp(), 300, 300); });
     WhenShown(QuickHelp(), [&] {
       testing::Key(key);
-      rescue.start(1000);
+      rescue.Arm();
     });
     QuickHelp().Tag = 2;
     QuickHelp().ShowModal();
-    EXPECT_TRUE(closedByKey) << key;
+    EXPECT_TRUE(rescue.ClosedInTime()) << key;
   }
 }
 

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QTimer>
 #include <set>
 #include <string>
 
@@ -130,21 +129,15 @@ TEST_F(DailyReportFormTest, ASilverSheetCentredOnTheScreen) {
 // Read, the report goes away on Enter or Escape as on a click.
 TEST_F(DailyReportFormTest, EnterOrEscapeClosesIt) {
   for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
-    bool closedByKey = true;
-    QTimer rescue;
-    rescue.setSingleShot(true);
-    QObject::connect(&rescue, &QTimer::timeout, [&] {
-      closedByKey = false;
-      testing::Click(report_, 400, 200);
-    });
+    testing::LeftOpenRescue rescue([&] { testing::Click(report_, 400, 200); });
     report_.Tag = 0;
     Later([&] {
       Settle();
       testing::Key(key);
-      rescue.start(1000);
+      rescue.Arm();
     });
     report_.ShowModal();
-    EXPECT_TRUE(closedByKey) << key;
+    EXPECT_TRUE(rescue.ClosedInTime()) << key;
   }
 }
 

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTimer>
 #include <string>
 #include <utility>
 #include <vector>
@@ -165,21 +164,17 @@ TEST_F(MessageBoxTest, EnterAndEscapeAnswerWithoutEverSayingYesAlone) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     // A box the keys leave open is closed by a click after a while.
-    bool closedByKeys = true;
-    QTimer rescue;
-    rescue.setSingleShot(true);
-    QObject::connect(&rescue, &QTimer::timeout, [&] {
-      closedByKeys = false;
+    testing::LeftOpenRescue rescue([&] {
       Click(box_, 10, 150);
       if (box_.BT2.Visible()) Click(box_.BT2);
       if (box_.bt3.Visible()) Click(box_.bt3);
     });
     const int answer = Ask(c.type, factory, 900, [&] {
       for (const int key : c.keys) testing::Key(key);
-      rescue.start(1000);
+      rescue.Arm();
     });
-    EXPECT_TRUE(closedByKeys);
-    if (closedByKeys) {
+    EXPECT_TRUE(rescue.ClosedInTime());
+    if (rescue.ClosedInTime()) {
       EXPECT_EQ(answer, c.answer);
     }
   }
